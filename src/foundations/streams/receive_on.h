@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "foundations/streams/any_publisher.h"
+#include "foundations/streams/detail/lifetime.h"
+#include "foundations/streams/main_queue.h"
+
+namespace zeruv {
+
+namespace detail {
+
+// Lives until the last queued delivery has run; the downstream receiver is only touched there.
+template <class T>
+struct ReceiveOnState {
+    ReceiveOnState(std::shared_ptr<MainQueue> q, ReceiverPtr<T> down) : queue(std::move(q)), downstream(std::move(down)) {}
+    std::shared_ptr<MainQueue> queue;
+    ReceiverPtr<T> downstream;
+    std::shared_ptr<Lifetime> lifetime = std::make_shared<Lifetime>();
+};
+
+template <class T>
+class ReceiveOnReceiver final : public Receiver<T> {
+public:
+    explicit ReceiveOnReceiver(std::shared_ptr<ReceiveOnState<T>> state) : state_(std::move(state)) {}
+
+    void receive(const T& value) override
+    {
+        state_->queue->async([state = state_, value] {
+            if (!state->lifetime->isCancelled()) state->downstream->receive(value);
+        });
+    }
+    void complete() override
+    {
+        state_->queue->async([state = state_] {
+            if (!state->lifetime->isCancelled()) state->downstream->complete();
+        });
+    }
+
+private:
+    std::shared_ptr<ReceiveOnState<T>> state_;
+};
+
+template <class T>
+class ReceiveOnSource final : public Source<T> {
+public:
+    ReceiveOnSource(AnyPublisher<T> upstream, std::shared_ptr<MainQueue> queue)
+        : upstream_(std::move(upstream)), queue_(std::move(queue))
+    {
+    }
+
+    AnyCancellable subscribe(ReceiverPtr<T> receiver) override
+    {
+        auto state = std::make_shared<ReceiveOnState<T>>(queue_, std::move(receiver));
+        state->lifetime->add(upstream_.subscribe(std::make_unique<ReceiveOnReceiver<T>>(state)));
+        return Lifetime::handle(state->lifetime);
+    }
+
+private:
+    AnyPublisher<T> upstream_;
+    std::shared_ptr<MainQueue> queue_;
+};
+
+} // namespace detail
+
+// Delivers every value and the completion later, on `queue`, in the order they were sent.
+template <class T>
+AnyPublisher<T> AnyPublisher<T>::receiveOn(std::shared_ptr<MainQueue> queue) const
+{
+    return AnyPublisher<T>(std::make_shared<detail::ReceiveOnSource<T>>(*this, std::move(queue)));
+}
+
+} // namespace zeruv

@@ -1,0 +1,21 @@
+#pragma once
+
+// Everything of the streams library. Prefer the single headers in code that uses a few parts.
+#include "foundations/streams/any_cancellable.h"
+#include "foundations/streams/any_publisher.h"
+#include "foundations/streams/assign.h"
+#include "foundations/streams/binding.h"
+#include "foundations/streams/combine_latest.h"
+#include "foundations/streams/completion.h"
+#include "foundations/streams/current_value_subject.h"
+#include "foundations/streams/deferred.h"
+#include "foundations/streams/filter_nil.h"
+#include "foundations/streams/flat_map.h"
+#include "foundations/streams/future.h"
+#include "foundations/streams/just.h"
+#include "foundations/streams/log.h"
+#include "foundations/streams/main_queue.h"
+#include "foundations/streams/map.h"
+#include "foundations/streams/passthrough_subject.h"
+#include "foundations/streams/receive_on.h"
+#include "foundations/streams/remove_duplicates.h"
