@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "foundations/streams/streams.h"
+#include "foundations/streams/manual_main_queue.h"
+
+using namespace zeruv;
+
+TEST(Operators, MapFilterNilAndRemoveDuplicatesCompose)
+{
+    PassthroughSubject<int> subject;
+    std::vector<std::string> seen;
+    auto c = subject.map([](int v) { return v % 2 == 0 ? std::optional<int>(v / 2) : std::nullopt; })
+                 .filterNil()
+                 .removeDuplicates()
+                 .map([](int v) { return std::to_string(v); })
+                 .sink([&](const std::string& v) { seen.push_back(v); });
+    for (int v : {2, 2, 3, 4, 4, 5, 2}) subject.send(v);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "1"}));
+}
+
+TEST(Operators, RemoveDuplicatesKeepsStatePerSubscription)
+{
+    PassthroughSubject<int> subject;
+    auto deduped = subject.removeDuplicates();
+    std::vector<int> a, b;
+    auto ca = deduped.sink([&](int v) { a.push_back(v); });
+    subject.send(1);
+    auto cb = deduped.sink([&](int v) { b.push_back(v); });
+    subject.send(1);
+    EXPECT_EQ(a, (std::vector<int>{1}));
+    EXPECT_EQ(b, (std::vector<int>{1}));
+}
+
+TEST(Operators, CompletionPassesThroughOperators)
+{
+    PassthroughSubject<int> subject;
+    int completions = 0;
+    auto c = subject.map([](int v) { return v; }).removeDuplicates().sink([](int) {}, [&] { ++completions; });
+    subject.send(Completion::finished);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(CombineLatest, EmitsOnceEveryInputHasEmittedThenOnEveryChange)
+{
+    PassthroughSubject<int> a;
+    PassthroughSubject<std::string> b;
+    CurrentValueSubject<bool> c(false);
+    std::vector<std::tuple<int, std::string, bool>> seen;
+    auto sub = a.combineLatest(b, c).sink([&](const auto& t) { seen.push_back(t); });
+    a.send(1);
+    a.send(2);
+    EXPECT_TRUE(seen.empty());
+    b.send("x");
+    c.send(true);
+    a.send(3);
+    using T = std::tuple<int, std::string, bool>;
+    EXPECT_EQ(seen, (std::vector<T>{T{2, "x", false}, T{2, "x", true}, T{3, "x", true}}));
+}
+
+TEST(CombineLatest, NestsAndTakesOneOrTwoOthers)
+{
+    CurrentValueSubject<int> a(1);
+    CurrentValueSubject<int> b(2);
+    CurrentValueSubject<int> c(3);
+    std::vector<std::tuple<std::tuple<int, int>, int>> nested;
+    auto s1 = a.combineLatest(b).combineLatest(c).sink([&](const auto& t) { nested.push_back(t); });
+    std::vector<std::tuple<int, int, int>> flat;
+    auto s2 = a.combineLatest(b, c).sink([&](const auto& t) { flat.push_back(t); });
+    b.send(5);
+    EXPECT_EQ(nested.back(), std::make_tuple(std::make_tuple(1, 5), 3));
+    EXPECT_EQ(flat, (std::vector<std::tuple<int, int, int>>{{1, 2, 3}, {1, 5, 3}}));
+}
+
+TEST(CombineLatest, CancelEndsEveryInputAndFinishingNeedsAllInputs)
+{
+    PassthroughSubject<int> a;
+    PassthroughSubject<int> b;
+    int values = 0;
+    int completions = 0;
+    auto sub = a.combineLatest(b).sink([&](const auto&) { ++values; }, [&] { ++completions; });
+    a.send(1);
+    b.send(1);
+    a.send(Completion::finished);
+    EXPECT_EQ(completions, 0);
+    b.send(2);
+    EXPECT_EQ(values, 2);
+    sub.cancel();
+    b.send(3);
+    b.send(Completion::finished);
+    EXPECT_EQ(values, 2);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST(ReceiveOn, DeliversLaterOnTheMainQueueInOrder)
+{
+    auto queue = std::make_shared<ManualMainQueue>();
+    PassthroughSubject<int> subject;
+    std::vector<int> seen;
+    int completions = 0;
+    auto c = subject.receiveOn(queue).sink([&](int v) { seen.push_back(v); }, [&] { ++completions; });
+    subject.send(1);
+    subject.send(2);
+    subject.send(Completion::finished);
+    EXPECT_TRUE(seen.empty());
+    queue->drain();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(ReceiveOn, ValuesQueuedBeforeCancelAreNotDelivered)
+{
+    auto queue = std::make_shared<ManualMainQueue>();
+    PassthroughSubject<int> subject;
+    std::vector<int> seen;
+    auto c = subject.receiveOn(queue).sink([&](int v) { seen.push_back(v); });
+    subject.send(1);
+    c.cancel();
+    subject.send(2);
+    queue->drain();
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST(FlatMap, MergesInnerPublishersAndCancelEndsThemAll)
+{
+    PassthroughSubject<int> outer;
+    PassthroughSubject<std::string> innerA;
+    PassthroughSubject<std::string> innerB;
+    std::vector<std::string> seen;
+    auto c = outer.flatMap([&](int v) { return v == 1 ? innerA.asPublisher() : innerB.asPublisher(); })
+                 .sink([&](const std::string& v) { seen.push_back(v); });
+    outer.send(1);
+    outer.send(2);
+    innerA.send("a");
+    innerB.send("b");
+    c.cancel();
+    innerA.send("late a");
+    innerB.send("late b");
+    outer.send(1);
+    innerA.send("later a");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(FlatMap, FinishesWhenOuterAndEveryInnerHaveFinished)
+{
+    PassthroughSubject<int> outer;
+    PassthroughSubject<int> inner;
+    std::vector<int> seen;
+    int completions = 0;
+    auto c = outer.flatMap([&](int v) { return v == 0 ? inner.asPublisher() : Just<int>(v * 10).asPublisher(); })
+                 .sink([&](int v) { seen.push_back(v); }, [&] { ++completions; });
+    outer.send(0);
+    outer.send(1);
+    outer.send(2);
+    outer.send(Completion::finished);
+    EXPECT_EQ(completions, 0);
+    inner.send(7);
+    inner.send(Completion::finished);
+    EXPECT_EQ(seen, (std::vector<int>{10, 20, 7}));
+    EXPECT_EQ(completions, 1);
+}
+
+namespace {
+struct Owner {
+    std::vector<int> seen;
+    int field = 0;
+    void record(int v) { seen.push_back(v); }
+};
+} // namespace
+
+TEST(Sink, OwnerFormDoesNothingOnceTheOwnerIsGoneAndDoesNotKeepItAlive)
+{
+    PassthroughSubject<int> subject;
+    auto owner = std::make_shared<Owner>();
+    std::weak_ptr<Owner> watch = owner;
+    auto c = subject.sink(owner, [](Owner& self, int v) { self.record(v); });
+    auto m = subject.sink(owner, &Owner::record);
+    subject.send(1);
+    EXPECT_EQ(owner->seen, (std::vector<int>{1, 1}));
+    owner.reset();
+    EXPECT_TRUE(watch.expired());
+    subject.send(2);
+}
+
+TEST(Assign, WritesIntoTheOwnersMemberAndHoldsItWeakly)
+{
+    CurrentValueSubject<int> subject(4);
+    auto owner = std::make_shared<Owner>();
+    auto c = subject.assign(&Owner::field, owner);
+    EXPECT_EQ(owner->field, 4);
+    subject.send(9);
+    EXPECT_EQ(owner->field, 9);
+    std::weak_ptr<Owner> watch = owner;
+    owner.reset();
+    EXPECT_TRUE(watch.expired());
+    subject.send(10);
+}
+
+TEST(Bind, DrivesTheBinding)
+{
+    CurrentValueSubject<std::string> subject("a");
+    std::string target;
+    Binding<std::string> binding([&] { return target; }, [&](const std::string& v) { target = v; });
+    auto c = subject.bind(binding);
+    subject.send("b");
+    EXPECT_EQ(binding.get(), "b");
+}
