@@ -82,10 +82,11 @@ TEST(Concurrency, LateSubscribersSeeStrictlyIncreasingValuesFromASender)
             return;
         }
         for (int i = 0; i < rounds / 10; ++i) {
-            int last = -1;
-            auto c = subject.sink([&](int v) {
-                if (v <= last) monotonic = false;
-                last = v;
+            // A delivery already running on the sender may finish after a cancel made here, so
+            // the sink owns its state rather than borrowing this stack frame.
+            auto last = std::make_shared<std::atomic<int>>(-1);
+            auto c = subject.sink([&monotonic, last](int v) {
+                if (v <= last->exchange(v)) monotonic = false;
             });
             std::this_thread::yield();
         }
