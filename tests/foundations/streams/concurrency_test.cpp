@@ -106,8 +106,12 @@ TEST(Concurrency, SinksMaySendIntoTheirSubjectAndCancelThemselvesWhileOthersSend
     });
     together(3, [&](int) {
         for (int i = 1; i <= rounds; ++i) {
+            // The handle is written here, so only this thread's own send may read it.
             auto self = std::make_shared<AnyCancellable>();
-            *self = subject.sink([self](int) { self->cancel(); });
+            const auto mine = std::this_thread::get_id();
+            *self = subject.sink([self, mine](int) {
+                if (std::this_thread::get_id() == mine) self->cancel();
+            });
             subject.send(i);
         }
     });
