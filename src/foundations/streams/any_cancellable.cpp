@@ -30,7 +30,6 @@ private:
 
 AnyCancellable::AnyCancellable(std::function<void()> onCancel)
     : AnyCancellable(static_cast<detail::CancelNode*>(new ActionNode(std::move(onCancel))))
-{
-}
+{}
 
 } // namespace zeruv

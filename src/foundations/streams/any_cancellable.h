@@ -89,10 +89,7 @@ public:
     }
 
     explicit operator bool() const noexcept { return node_ != nullptr; }
-    friend bool operator==(const AnyCancellable& a, const AnyCancellable& b) noexcept
-    {
-        return a.node_ == b.node_;
-    }
+    friend bool operator==(const AnyCancellable& a, const AnyCancellable& b) noexcept { return a.node_ == b.node_; }
     std::size_t hash() const noexcept { return std::hash<const void*>{}(node_); }
 
 private:

@@ -48,11 +48,10 @@ public:
     }
 
     template <class OnValue, class OnComplete>
-        requires std::is_invocable_v<OnComplete&>
+    requires std::is_invocable_v<OnComplete&>
     [[nodiscard]] AnyCancellable sink(OnValue&& onValue, OnComplete&& onComplete) const
     {
-        return subscribe(detail::makeReceiver<T>(std::forward<OnValue>(onValue),
-                                                 std::forward<OnComplete>(onComplete)));
+        return subscribe(detail::makeReceiver<T>(std::forward<OnValue>(onValue), std::forward<OnComplete>(onComplete)));
     }
 
     // Calls `onValue(owner, value)` while `owner` lives; the subscription does not keep it alive.

@@ -108,8 +108,8 @@ auto AnyPublisher<T>::combineLatest(const Others&... others) const
 {
     static_assert(sizeof...(Others) >= 1 && sizeof...(Others) <= 3, "combineLatest takes one to three publishers");
     using Tuple = std::tuple<T, typename Others::Output...>;
-    return AnyPublisher<Tuple>(std::make_shared<detail::CombineLatestSource<T, typename Others::Output...>>(
-        *this, others.asPublisher()...));
+    return AnyPublisher<Tuple>(
+        std::make_shared<detail::CombineLatestSource<T, typename Others::Output...>>(*this, others.asPublisher()...));
 }
 
 } // namespace zeruv

@@ -15,8 +15,7 @@ class CurrentValueSubject : public AnyPublisher<T> {
 public:
     explicit CurrentValueSubject(T initial)
         : CurrentValueSubject(detail::SubjectCore<T>::makeReplaying(std::move(initial)))
-    {
-    }
+    {}
 
     T value() const { return core_->value(); }
     void send(const T& value) const { core_->send(value); }
@@ -25,8 +24,7 @@ public:
 private:
     explicit CurrentValueSubject(std::shared_ptr<detail::SubjectCore<T>> core)
         : AnyPublisher<T>(core), core_(std::move(core))
-    {
-    }
+    {}
 
     std::shared_ptr<detail::SubjectCore<T>> core_;
 };

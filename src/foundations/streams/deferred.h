@@ -14,10 +14,7 @@ class DeferredSource final : public Source<T> {
 public:
     explicit DeferredSource(std::function<AnyPublisher<T>()> create) : create_(std::move(create)) {}
 
-    AnyCancellable subscribe(ReceiverPtr<T> receiver) override
-    {
-        return create_().subscribe(std::move(receiver));
-    }
+    AnyCancellable subscribe(ReceiverPtr<T> receiver) override { return create_().subscribe(std::move(receiver)); }
 
 private:
     std::function<AnyPublisher<T>()> create_;
@@ -31,8 +28,7 @@ class Deferred : public AnyPublisher<T> {
 public:
     explicit Deferred(std::function<AnyPublisher<T>()> createPublisher)
         : AnyPublisher<T>(std::make_shared<detail::DeferredSource<T>>(std::move(createPublisher)))
-    {
-    }
+    {}
 };
 
 } // namespace zeruv

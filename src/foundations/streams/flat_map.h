@@ -50,8 +50,7 @@ class FlatMapInnerReceiver final : public Receiver<U> {
 public:
     FlatMapInnerReceiver(std::shared_ptr<FlatMapState<U>> state, std::shared_ptr<InnerSlot> slot)
         : state_(std::move(state)), slot_(std::move(slot))
-    {
-    }
+    {}
     void receive(const U& value) override { state_->receive(value); }
     void complete() override
     {
@@ -99,7 +98,9 @@ private:
 template <class T, class U, class F>
 class FlatMapSource final : public Source<U> {
 public:
-    FlatMapSource(AnyPublisher<T> upstream, F transform) : upstream_(std::move(upstream)), transform_(std::move(transform)) {}
+    FlatMapSource(AnyPublisher<T> upstream, F transform)
+        : upstream_(std::move(upstream)), transform_(std::move(transform))
+    {}
 
     AnyCancellable subscribe(ReceiverPtr<U> receiver) override
     {

@@ -22,8 +22,7 @@ class FutureWaiter final : public CancelNode {
 public:
     FutureWaiter(ReceiverPtr<T> r, std::weak_ptr<FutureState<T>> state)
         : receiver(std::move(r)), state_(std::move(state))
-    {
-    }
+    {}
 
     void cancel() noexcept override
     {
@@ -126,8 +125,7 @@ class Future : public AnyPublisher<T> {
 public:
     explicit Future(const std::function<void(Promise<T>)>& attempt)
         : Future(std::make_shared<detail::FutureState<T>>(), attempt)
-    {
-    }
+    {}
 
 private:
     Future(std::shared_ptr<detail::FutureState<T>> state, const std::function<void(Promise<T>)>& attempt)

@@ -56,8 +56,7 @@ LogCapture::LogCapture()
           std::lock_guard lock(mutex_);
           entries_.push_back(entry);
       })
-{
-}
+{}
 
 std::vector<LogEntry> LogCapture::entries() const
 {

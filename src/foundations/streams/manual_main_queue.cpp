@@ -6,7 +6,10 @@ namespace zeruv {
 
 ManualMainQueue::ManualMainQueue() : mainThread_(std::this_thread::get_id()) {}
 
-void ManualMainQueue::async(Task task) { scheduler_.post(std::move(task)); }
+void ManualMainQueue::async(Task task)
+{
+    scheduler_.post(std::move(task));
+}
 
 AnyCancellable ManualMainQueue::schedule(Duration delay, Task task)
 {
@@ -18,7 +21,10 @@ AnyCancellable ManualMainQueue::schedulePeriodic(Duration period, Task task)
     return scheduler_.addTimer(now_ + period, period, std::move(task));
 }
 
-bool ManualMainQueue::isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+bool ManualMainQueue::isMainThread() const
+{
+    return std::this_thread::get_id() == mainThread_;
+}
 
 std::size_t ManualMainQueue::drain()
 {

@@ -16,8 +16,7 @@ class MapReceiver final : public ForwardingReceiver<T, U> {
 public:
     MapReceiver(const F& transform, ReceiverPtr<U> downstream)
         : ForwardingReceiver<T, U>(std::move(downstream)), transform_(transform)
-    {
-    }
+    {}
     void receive(const T& value) override { this->downstream_->receive(std::invoke(transform_, value)); }
 
 private:

@@ -22,8 +22,7 @@ public:
 private:
     explicit PassthroughSubject(std::shared_ptr<detail::SubjectCore<T>> core)
         : AnyPublisher<T>(core), core_(std::move(core))
-    {
-    }
+    {}
 
     std::shared_ptr<detail::SubjectCore<T>> core_;
 };

@@ -14,7 +14,8 @@ namespace detail {
 // Lives until the last queued delivery has run; the downstream receiver is only touched there.
 template <class T>
 struct ReceiveOnState {
-    ReceiveOnState(std::shared_ptr<MainQueue> q, ReceiverPtr<T> down) : queue(std::move(q)), downstream(std::move(down)) {}
+    ReceiveOnState(std::shared_ptr<MainQueue> q, ReceiverPtr<T> down) : queue(std::move(q)), downstream(std::move(down))
+    {}
     std::shared_ptr<MainQueue> queue;
     ReceiverPtr<T> downstream;
     std::shared_ptr<Lifetime> lifetime = std::make_shared<Lifetime>();
@@ -47,8 +48,7 @@ class ReceiveOnSource final : public Source<T> {
 public:
     ReceiveOnSource(AnyPublisher<T> upstream, std::shared_ptr<MainQueue> queue)
         : upstream_(std::move(upstream)), queue_(std::move(queue))
-    {
-    }
+    {}
 
     AnyCancellable subscribe(ReceiverPtr<T> receiver) override
     {

@@ -37,7 +37,10 @@ AnyCancellable ThreadMainQueue::schedulePeriodic(Duration period, Task task)
     return handle;
 }
 
-bool ThreadMainQueue::isMainThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+bool ThreadMainQueue::isMainThread() const
+{
+    return std::this_thread::get_id() == thread_.get_id();
+}
 
 void ThreadMainQueue::sync()
 {

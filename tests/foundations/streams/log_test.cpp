@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundations/streams/log.h"
 
@@ -10,7 +10,8 @@ TEST(Log, RecordsLevelMessagePropertiesAndWhere)
 {
     LogCapture capture;
     log(5, [] { return AnyLoggable{"Unexpected - thing"}; }, {{"key", "value"}});
-    log(4, [] { return AnyLoggable{"explicit"}; }, {}, SourceLocation{"Origin", 82, "go(_:)"});
+    log(
+        4, [] { return AnyLoggable{"explicit"}; }, {}, SourceLocation{"Origin", 82, "go(_:)"});
     const auto entries = capture.entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].level, 5);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundations/streams/manual_main_queue.h"
 #include "foundations/streams/thread_main_queue.h"
@@ -48,7 +48,8 @@ TEST(ManualMainQueue, AdvanceRunsTimersAtTheirTimeInOrder)
     queue.advance(10ms);
     tick.cancel();
     queue.advance(100ms);
-    EXPECT_EQ(ran, (std::vector<std::pair<std::string, long>>{{"early", 10}, {"tick", 15}, {"late", 30}, {"tick", 30}}));
+    EXPECT_EQ(ran,
+              (std::vector<std::pair<std::string, long>>{{"early", 10}, {"tick", 15}, {"late", 30}, {"tick", 30}}));
     EXPECT_EQ(queue.now(), 135ms);
 }
 
@@ -64,7 +65,9 @@ TEST(ManualMainQueue, PeriodicTaskMayCancelItselfAndReleasingTheHandleStopsIt)
     EXPECT_EQ(ticks, 3);
 
     int other = 0;
-    { auto handle = queue.schedulePeriodic(1ms, [&] { ++other; }); }
+    {
+        auto handle = queue.schedulePeriodic(1ms, [&] { ++other; });
+    }
     queue.advance(10ms);
     EXPECT_EQ(other, 0);
 }

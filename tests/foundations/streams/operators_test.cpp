@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "foundations/streams/streams.h"
+#include <gtest/gtest.h>
+
 #include "foundations/streams/manual_main_queue.h"
+#include "foundations/streams/streams.h"
 
 using namespace zeruv;
 

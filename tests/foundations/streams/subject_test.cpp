@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundations/streams/current_value_subject.h"
 #include "foundations/streams/passthrough_subject.h"

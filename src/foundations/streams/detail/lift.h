@@ -27,8 +27,7 @@ private:
 template <class U, class T, class Wrap>
 AnyPublisher<U> lift(const AnyPublisher<T>& upstream, Wrap&& wrap)
 {
-    return AnyPublisher<U>(
-        std::make_shared<LiftSource<T, U, std::decay_t<Wrap>>>(upstream, std::forward<Wrap>(wrap)));
+    return AnyPublisher<U>(std::make_shared<LiftSource<T, U, std::decay_t<Wrap>>>(upstream, std::forward<Wrap>(wrap)));
 }
 
 // Base of receivers that pass completion on unchanged.

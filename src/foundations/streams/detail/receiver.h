@@ -24,8 +24,7 @@ class CallbackReceiver final : public Receiver<T> {
 public:
     CallbackReceiver(OnValue onValue, OnComplete onComplete)
         : onValue_(std::move(onValue)), onComplete_(std::move(onComplete))
-    {
-    }
+    {}
     void receive(const T& value) override { onValue_(value); }
     void complete() override { onComplete_(); }
 
@@ -44,8 +43,7 @@ ReceiverPtr<T> makeReceiver(OnValue&& onValue, OnComplete&& onComplete)
 struct Ignore {
     template <class... A>
     void operator()(const A&...) const noexcept
-    {
-    }
+    {}
 };
 
 } // namespace zeruv::detail

@@ -19,10 +19,8 @@ class SubjectCore;
 template <class T>
 class SubjectEntry final : public CancelNode {
 public:
-    SubjectEntry(ReceiverPtr<T> r, std::weak_ptr<SubjectCore<T>> core)
-        : receiver(std::move(r)), core_(std::move(core))
-    {
-    }
+    SubjectEntry(ReceiverPtr<T> r, std::weak_ptr<SubjectCore<T>> core) : receiver(std::move(r)), core_(std::move(core))
+    {}
 
     void cancel() noexcept override
     {

@@ -8,8 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <queue>
 #include <vector>
+
+#include <queue>
 
 #include "foundations/streams/any_cancellable.h"
 
