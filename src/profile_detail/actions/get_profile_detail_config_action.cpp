@@ -1,0 +1,10 @@
+#include "profile_detail/actions/get_profile_detail_config_action.h"
+
+namespace zeruv {
+
+AnyPublisher<ProfileDetailConfig> GetProfileDetailConfigAction::operator()() const
+{
+    return dataManager()->getConfig();
+}
+
+} // namespace zeruv

@@ -1,0 +1,10 @@
+#include "profile_detail/actions/get_profile_detail_config_sync_action.h"
+
+namespace zeruv {
+
+ProfileDetailConfig GetProfileDetailConfigSyncAction::operator()() const
+{
+    return dataManager()->getConfigSync();
+}
+
+} // namespace zeruv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "profile_detail/actions/data_manager_action.h"
+#include "profile_detail/data/profile_detail_config_data_manager.h"
+
+namespace zeruv {
+
+class GetProfileDetailConfigSyncAction : public DataManagerAction<ProfileDetailConfigDataManager> {
+public:
+    using DataManagerAction::DataManagerAction;
+
+    ProfileDetailConfig operator()() const;
+};
+
+} // namespace zeruv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "profile_detail/actions/data_manager_action.h"
+#include "profile_detail/data/profile_detail_user_data_manager.h"
+
+namespace zeruv {
+
+class GetProfileDetailUserSyncAction : public DataManagerAction<ProfileDetailUserDataManager> {
+public:
+    using DataManagerAction::DataManagerAction;
+
+    std::optional<ProfileDetailUser> operator()() const;
+};
+
+} // namespace zeruv

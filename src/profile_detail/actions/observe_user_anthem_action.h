@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "profile_detail/actions/data_manager_action.h"
+#include "profile_detail/data/profile_detail_anthem_data_manager.h"
+
+namespace zeruv {
+
+class ObserveUserAnthemAction : public DataManagerAction<ProfileDetailAnthemDataManager> {
+public:
+    using DataManagerAction::DataManagerAction;
+
+    AnyPublisher<Result<std::optional<ProfileDetailAnthem>>> operator()(const std::string& userID) const;
+};
+
+} // namespace zeruv

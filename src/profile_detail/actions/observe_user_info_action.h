@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "profile_detail/actions/data_manager_action.h"
+#include "profile_detail/data/profile_detail_info_data_manager.h"
+
+namespace zeruv {
+
+class ObserveUserInfoAction : public DataManagerAction<ProfileDetailInfoDataManager> {
+public:
+    using DataManagerAction::DataManagerAction;
+
+    AnyPublisher<Result<std::optional<ProfileDetailUserInfo>>> operator()(const std::string& userID) const;
+};
+
+} // namespace zeruv

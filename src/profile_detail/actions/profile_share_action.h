@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "profile_detail/actions/data_manager_action.h"
+#include "profile_detail/data/profile_detail_data_manager.h"
+
+namespace zeruv {
+
+class ProfileShareAction : public DataManagerAction<ProfileDetailDataManager> {
+public:
+    using DataManagerAction::DataManagerAction;
+
+    AnyPublisher<Result<CreateShareLinkResponse>> operator()(const std::string& userID) const;
+};
+
+} // namespace zeruv

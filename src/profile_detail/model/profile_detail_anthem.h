@@ -1,0 +1,14 @@
+#pragma once
+
+#include "profile_detail/model/profile_detail_track.h"
+
+namespace zeruv {
+
+// The song a user picked for their profile.
+struct ProfileDetailAnthem {
+    ProfileDetailTrack track;
+
+    bool operator==(const ProfileDetailAnthem&) const = default;
+};
+
+} // namespace zeruv

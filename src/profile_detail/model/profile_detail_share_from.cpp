@@ -1,0 +1,12 @@
+#include "profile_detail/model/profile_detail_share_from.h"
+
+namespace zeruv {
+
+template <>
+std::optional<ProfileDetailShareFrom> fromRawValue<ProfileDetailShareFrom>(int rawValue)
+{
+    if (rawValue < 0 || rawValue > 8) return std::nullopt;
+    return static_cast<ProfileDetailShareFrom>(rawValue);
+}
+
+} // namespace zeruv
