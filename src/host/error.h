@@ -22,11 +22,10 @@ std::string readableTypeName(const std::type_info& type);
 class Error {
 public:
     template <class E>
-        requires(!std::same_as<std::remove_cvref_t<E>, Error>)
-    Error(E error) // implicit on purpose: `return std::unexpected(APIError{...})` must convert
+    requires(!std::same_as<std::remove_cvref_t<E>, Error>)
+        Error(E error) // implicit on purpose: `return std::unexpected(APIError{...})` must convert
         : content_(std::make_shared<const Content<E>>(std::move(error)))
-    {
-    }
+    {}
 
     template <class E>
     const E* as() const noexcept

@@ -7,11 +7,26 @@ namespace zeruv {
 
 namespace {
 
-bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool isUnreserved(char c) { return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
-bool isSubDelimiter(char c) { return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos; }
+bool isAlpha(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool isUnreserved(char c)
+{
+    return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+bool isSubDelimiter(char c)
+{
+    return std::string_view("!$&'()*+,;=").find(c) != std::string_view::npos;
+}
 
 // True when every character of `part` is allowed by `allowed` or begins a valid "%XX" escape.
 template <class Allowed>
@@ -28,17 +43,22 @@ bool consistsOf(std::string_view part, Allowed allowed)
     return true;
 }
 
-bool isPathCharacter(char c) { return isUnreserved(c) || isSubDelimiter(c) || c == ':' || c == '@' || c == '/'; }
-bool isQueryCharacter(char c) { return isPathCharacter(c) || c == '?'; }
+bool isPathCharacter(char c)
+{
+    return isUnreserved(c) || isSubDelimiter(c) || c == ':' || c == '@' || c == '/';
+}
+bool isQueryCharacter(char c)
+{
+    return isPathCharacter(c) || c == '?';
+}
 
 std::size_t schemeLength(std::string_view text)
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || !isAlpha(text.front())) return 0;
     const std::string_view scheme = text.substr(0, colon);
-    const bool valid = std::all_of(scheme.begin(), scheme.end(), [](char c) {
-        return isAlpha(c) || isDigit(c) || c == '+' || c == '-' || c == '.';
-    });
+    const bool valid = std::all_of(scheme.begin(), scheme.end(),
+                                   [](char c) { return isAlpha(c) || isDigit(c) || c == '+' || c == '-' || c == '.'; });
     return valid ? colon : 0;
 }
 
@@ -47,8 +67,9 @@ bool isValidHost(std::string_view host)
     if (host.starts_with('[')) {
         if (host.size() < 3 || !host.ends_with(']')) return false;
         const std::string_view literal = host.substr(1, host.size() - 2);
-        return literal.find(':') != std::string_view::npos &&
-               std::all_of(literal.begin(), literal.end(), [](char c) { return isHexDigit(c) || c == ':' || c == '.'; });
+        return literal.find(':') != std::string_view::npos && std::all_of(literal.begin(), literal.end(), [](char c) {
+                   return isHexDigit(c) || c == ':' || c == '.';
+               });
     }
     return consistsOf(host, [](char c) { return isUnreserved(c) || isSubDelimiter(c); });
 }
@@ -57,11 +78,13 @@ bool isValidAuthority(std::string_view authority)
 {
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
         const std::string_view userInfo = authority.substr(0, at);
-        if (!consistsOf(userInfo, [](char c) { return isUnreserved(c) || isSubDelimiter(c) || c == ':'; })) return false;
+        if (!consistsOf(userInfo, [](char c) { return isUnreserved(c) || isSubDelimiter(c) || c == ':'; }))
+            return false;
         authority.remove_prefix(at + 1);
     }
     const std::size_t portColon = authority.rfind(':');
-    const bool hasPort = portColon != std::string_view::npos && authority.find(']', portColon) == std::string_view::npos;
+    const bool hasPort =
+        portColon != std::string_view::npos && authority.find(']', portColon) == std::string_view::npos;
     if (hasPort) {
         const std::string_view port = authority.substr(portColon + 1);
         if (!std::all_of(port.begin(), port.end(), isDigit)) return false;

@@ -30,14 +30,9 @@ private:
 
     ConfigKey(std::string keyNamespace, std::string name, Value defaultValue, ConfigLockPolicy lockPolicy,
               ConfigMode mode)
-        : keyNamespace_(std::move(keyNamespace)),
-          name_(std::move(name)),
-          storedKey_(keyNamespace_ + "." + name_),
-          defaultValue_(std::move(defaultValue)),
-          lockPolicy_(lockPolicy),
-          mode_(mode)
-    {
-    }
+        : keyNamespace_(std::move(keyNamespace)), name_(std::move(name)), storedKey_(keyNamespace_ + "." + name_),
+          defaultValue_(std::move(defaultValue)), lockPolicy_(lockPolicy), mode_(mode)
+    {}
 
     std::string keyNamespace_;
     std::string name_;

@@ -6,8 +6,8 @@ namespace zeruv {
 
 const ConfigKey<bool>& Spotify::isEnabled()
 {
-    static const ConfigKey<bool> key = ConfigKeyFactory("spotify").makeKey(
-        "is_enabled", false, ConfigLockPolicy::unlocked, ConfigMode::featureFlag);
+    static const ConfigKey<bool> key =
+        ConfigKeyFactory("spotify").makeKey("is_enabled", false, ConfigLockPolicy::unlocked, ConfigMode::featureFlag);
     return key;
 }
 

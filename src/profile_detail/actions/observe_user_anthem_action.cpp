@@ -2,7 +2,8 @@
 
 namespace zeruv {
 
-AnyPublisher<Result<std::optional<ProfileDetailAnthem>>> ObserveUserAnthemAction::operator()(const std::string& userID) const
+AnyPublisher<Result<std::optional<ProfileDetailAnthem>>>
+ObserveUserAnthemAction::operator()(const std::string& userID) const
 {
     return dataManager()->observeAnthem(userID);
 }

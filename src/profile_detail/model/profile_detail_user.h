@@ -28,8 +28,8 @@ struct ProfileDetailUser {
     bool isVerified = false;
     bool shouldDiscloseInstagramUser = false;
     std::optional<std::string> instagramProfilePicture{}; // URL text, as received
-    std::vector<MediaAsset> sortedMediaAssets{}; // in display order
-    std::optional<Photo> photo{}; // the primary photo, used for sharing
+    std::vector<MediaAsset> sortedMediaAssets{};          // in display order
+    std::optional<Photo> photo{};                         // the primary photo, used for sharing
     std::optional<std::string> instagramName{};
     std::optional<int> instagramMediaCount{};
     std::optional<std::vector<AnyDictionary>> instagramPhotos{}; // raw records for the Instagram section

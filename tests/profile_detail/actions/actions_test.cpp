@@ -81,7 +81,8 @@ TEST(ProfileDetailUserActions, ReturnWhatTheDataManagerHas)
     const ProfileDetailUser user{.userID = "u1", .firstName = "Ada"};
     const auto dataManager = std::make_shared<FakeUserDataManager>(user);
 
-    EXPECT_EQ(firstValue(ObserveProfileDetailUserAction(dataManager)()), std::optional<std::optional<ProfileDetailUser>>(user));
+    EXPECT_EQ(firstValue(ObserveProfileDetailUserAction(dataManager)()),
+              std::optional<std::optional<ProfileDetailUser>>(user));
     EXPECT_EQ(GetProfileDetailUserSyncAction(dataManager)(), user);
 }
 
@@ -124,8 +125,7 @@ TEST(SectionObserveActions, AskForTheGivenUser)
     ASSERT_TRUE(info && info->has_value() && info->value());
     EXPECT_EQ(info->value()->firstName, "u7");
 
-    EXPECT_EQ(firstValue(ObserveUserBioAction(dataManager)("u7")),
-              Result<std::optional<std::string>>("bio of u7"));
+    EXPECT_EQ(firstValue(ObserveUserBioAction(dataManager)("u7")), Result<std::optional<std::string>>("bio of u7"));
 
     const auto anthem = firstValue(ObserveUserAnthemAction(dataManager)("u7"));
     ASSERT_TRUE(anthem && anthem->has_value() && anthem->value());

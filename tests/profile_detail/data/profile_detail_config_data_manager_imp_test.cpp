@@ -21,8 +21,7 @@ struct Received {
     explicit Received(const AnyPublisher<ProfileDetailConfig>& publisher)
         : subscription(publisher.sink([this](const ProfileDetailConfig& config) { values.push_back(config); },
                                       [this] { ++completions; }))
-    {
-    }
+    {}
     Received(const Received&) = delete; // the subscription writes into this very object
 };
 

@@ -1,5 +1,7 @@
 #include <atomic>
+#include <cstddef>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -40,11 +42,13 @@ TEST(InMemoryConfigServiceConcurrency, ValueSetOnAnotherThreadReachesObservers)
 // done, every observer's last value is the key's final value.
 TEST(InMemoryConfigServiceConcurrency, ObserversEndOnTheFinalValue)
 {
-    constexpr int keyCount = 4;
+    constexpr std::size_t keyCount = 4;
     constexpr int togglesPerKey = 500;
     std::vector<ConfigKey<bool>> flags;
-    for (int i = 0; i < keyCount; ++i) {
-        flags.push_back(keys.makeKey("flag" + std::to_string(i), false, ConfigLockPolicy::unlocked, ConfigMode::featureFlag));
+    flags.reserve(keyCount);
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        flags.push_back(
+            keys.makeKey("flag" + std::to_string(i), false, ConfigLockPolicy::unlocked, ConfigMode::featureFlag));
     }
     InMemoryConfigService config;
 
@@ -57,13 +61,14 @@ TEST(InMemoryConfigServiceConcurrency, ObserversEndOnTheFinalValue)
     std::atomic<bool> writing{true};
 
     std::vector<std::thread> threads;
-    for (int i = 0; i < keyCount; ++i) {
+    threads.reserve(keyCount + 1);
+    for (std::size_t i = 0; i < keyCount; ++i) {
         threads.emplace_back([&, i] {
             for (int toggle = 1; toggle <= togglesPerKey; ++toggle) config.setValue(flags[i], toggle % 2 == 1);
         });
     }
     threads.emplace_back([&] {
-        for (int i = 0; i < keyCount * 2; ++i) {
+        for (std::size_t i = 0; i < keyCount * 2; ++i) {
             Observer& observer = observers[i];
             observer.subscription = config.observe(flags[i % keyCount]).sink([&observer](bool value) {
                 std::lock_guard lock(observer.mutex);
@@ -74,11 +79,11 @@ TEST(InMemoryConfigServiceConcurrency, ObserversEndOnTheFinalValue)
             for (const auto& flag : flags) static_cast<void>(config.value(flag));
         }
     });
-    for (int i = 0; i < keyCount; ++i) threads[i].join();
+    for (std::size_t i = 0; i < keyCount; ++i) threads[i].join();
     writing = false;
     threads.back().join();
 
-    for (int i = 0; i < keyCount * 2; ++i) {
+    for (std::size_t i = 0; i < keyCount * 2; ++i) {
         const bool expected = togglesPerKey % 2 == 1;
         std::lock_guard lock(observers[i].mutex);
         EXPECT_EQ(observers[i].last, expected) << "observer " << i;

@@ -10,13 +10,14 @@ namespace zeruv {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 class InMemoryConfigServiceTest : public ::testing::Test {
 protected:
     const ConfigKeyFactory keys{"test"};
-    const ConfigKey<bool> offByDefault = keys.makeKey("off", false, ConfigLockPolicy::unlocked, ConfigMode::featureFlag);
-    const ConfigKey<bool> onByDefault = keys.makeKey("on", true, ConfigLockPolicy::lockedForSession, ConfigMode::experiment);
+    const ConfigKey<bool> offByDefault =
+        keys.makeKey("off", false, ConfigLockPolicy::unlocked, ConfigMode::featureFlag);
+    const ConfigKey<bool> onByDefault =
+        keys.makeKey("on", true, ConfigLockPolicy::lockedForSession, ConfigMode::experiment);
     InMemoryConfigService config;
 
     // Every value `key` takes from now on, while the returned recorder lives.
