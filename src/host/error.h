@@ -13,12 +13,12 @@ namespace detail {
 std::string readableTypeName(const std::type_info& type);
 } // namespace detail
 
-// Any failure, carried as a value. Callers inspect it by type: `error.as<APIError>()` yields the
-// APIError inside (or null), `error.is<SomeEnum>()` tells whether it is one.
+// Any failure, carried as a value. Callers inspect it by its exact type: `error.as<APIError>()`
+// yields the APIError inside (or null), `error.is<SomeEnum>()` tells whether it is one.
 //
 // A type describes itself through a free `describe(const E&)` found by argument-dependent lookup;
 // without one the description is the type's name. Two errors are equal when they hold the same
-// type and, for types with ==, equal values.
+// type and equal values; a type without == is equal only to copies of the same Error.
 class Error {
 public:
     template <class E>
