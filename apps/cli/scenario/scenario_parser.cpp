@@ -1,0 +1,229 @@
+#include "cli/scenario/scenario_parser.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/scenario/json_cursor.h"
+#include "cli/scenario/known_switches.h"
+#include "cli/scenario/model_reader.h"
+
+namespace zeruv::cli {
+
+namespace {
+
+constexpr std::int64_t maxMilliseconds = 24LL * 60 * 60 * 1000;
+
+// Where the parser stopped, counted as the JSON library counts: the column of the offending
+// character on its line.
+TextPosition positionOf(std::string_view text, std::size_t byte)
+{
+    const std::string_view read = text.substr(0, std::min(byte, text.size()));
+    const auto lineStart = read.rfind('\n');
+    const auto column = lineStart == std::string_view::npos ? byte : byte - lineStart - 1;
+    return TextPosition{static_cast<int>(std::count(read.begin(), read.end(), '\n')) + 1, static_cast<int>(column)};
+}
+
+// The library's explanation without its own prefix and position.
+std::string reasonOf(const nlohmann::json::parse_error& error)
+{
+    const std::string what = error.what();
+    const auto column = what.find("column ");
+    const auto reason = column == std::string::npos ? std::string::npos : what.find(": ", column);
+    return reason == std::string::npos ? what : what.substr(reason + 2);
+}
+
+std::expected<nlohmann::json, ScenarioError> parseJson(std::string_view text)
+{
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        return std::unexpected(ScenarioError{"", reasonOf(error), positionOf(text, error.byte)});
+    }
+}
+
+Milliseconds readTime(const JsonCursor& cursor)
+{
+    return Milliseconds(cursor.integer(0, maxMilliseconds));
+}
+
+Delivery readDelivery(const JsonCursor& cursor)
+{
+    return cursor.ifPresent([](const JsonCursor& thread) {
+               return thread.oneOf({"main", "background"}) == 0 ? Delivery::main : Delivery::background;
+           })
+        .value_or(Delivery::main);
+}
+
+// `key`, checked against the switches that exist; a problem is reported at `place`.
+std::string checkedSwitchKey(std::string key, const JsonCursor& place)
+{
+    const auto& known = knownSwitchKeys();
+    if (std::find(known.begin(), known.end(), key) == known.end()) {
+        std::string message = "unknown switch \"" + key + "\"; expected one of ";
+        for (const auto& name : known) message += (&name == &known.front() ? "\"" : ", \"") + name + "\"";
+        place.fail(message);
+    }
+    return key;
+}
+
+std::vector<SwitchValue> readSwitches(const JsonCursor& cursor)
+{
+    std::vector<SwitchValue> switches;
+    if (!cursor.present()) return switches;
+    for (const auto& [key, value] : cursor.members()) switches.push_back({checkedSwitchKey(key, value), value.boolean()});
+    return switches;
+}
+
+HostSettings readHost(const JsonCursor& cursor)
+{
+    HostSettings host;
+    if (!cursor.present()) return host;
+    cursor.object({"statusBarHeight"});
+    host.statusBarHeight = cursor["statusBarHeight"].ifPresent(&JsonCursor::number).value_or(host.statusBarHeight);
+    return host;
+}
+
+UserPublication readUserPublication(const JsonCursor& value)
+{
+    if (!value.present()) value.fail("missing; expected a profile, or null for none");
+    return UserPublication{value.ifPresent(readUser)};
+}
+
+Publication readPublication(const JsonCursor& cursor)
+{
+    cursor.object({"at", "thread", "source", "value"});
+    cursor["source"].oneOf({"user"});
+    return Publication{
+        .at = readTime(cursor["at"]),
+        .thread = readDelivery(cursor["thread"]),
+        .value = readUserPublication(cursor["value"]),
+        .place = cursor.place(),
+    };
+}
+
+std::vector<Publication> readPublications(const JsonCursor& cursor)
+{
+    std::vector<Publication> publications;
+    if (!cursor.present()) return publications;
+    for (const auto& element : cursor.elements()) publications.push_back(readPublication(element));
+    std::stable_sort(publications.begin(), publications.end(),
+                     [](const Publication& a, const Publication& b) { return a.at < b.at; });
+    return publications;
+}
+
+// One kind of timeline step: its name, the fields it takes besides "at" and "action", and how
+// it reads them.
+struct ActionKind {
+    std::string_view name;
+    std::vector<std::string_view> fields;
+    std::function<Action(const JsonCursor&)> read;
+};
+
+const std::vector<ActionKind>& actionKinds()
+{
+    static const std::vector<ActionKind> kinds = {
+        {"wait", {"ms"}, [](const JsonCursor& c) -> Action { return action::Wait{readTime(c["ms"])}; }},
+        {"tapClose", {}, [](const JsonCursor&) -> Action { return action::TapClose{}; }},
+        {"tapShare", {}, [](const JsonCursor&) -> Action { return action::TapShare{}; }},
+        {"tapReport", {}, [](const JsonCursor&) -> Action { return action::TapReport{}; }},
+        {"viewPhoto",
+         {"index"},
+         [](const JsonCursor& c) -> Action { return action::ViewPhoto{static_cast<int>(c["index"].integer(0, 1000))}; }},
+        {"shareLinkSucceeds",
+         {"link", "thread"},
+         [](const JsonCursor& c) -> Action {
+             return action::ShareLinkSucceeds{c["link"].ifPresent(&JsonCursor::string), readDelivery(c["thread"])};
+         }},
+        {"shareLinkFails",
+         {"code", "description", "thread"},
+         [](const JsonCursor& c) -> Action {
+             return action::ShareLinkFails{
+                 APIError{static_cast<int>(c["code"].integer(0, 999)), c["description"].string()},
+                 readDelivery(c["thread"])};
+         }},
+        {"setSwitch",
+         {"key", "value", "thread"},
+         [](const JsonCursor& c) -> Action {
+             const JsonCursor key = c["key"];
+             return action::SetSwitch{key.present() ? checkedSwitchKey(key.string(), key) : key.string(),
+                                      c["value"].boolean(), readDelivery(c["thread"])};
+         }},
+        {"end", {}, [](const JsonCursor&) -> Action { return action::End{}; }},
+    };
+    return kinds;
+}
+
+const ActionKind* findActionKind(const JsonCursor& cursor)
+{
+    const std::string name = cursor.string();
+    const auto& kinds = actionKinds();
+    const auto found =
+        std::find_if(kinds.begin(), kinds.end(), [&](const ActionKind& kind) { return kind.name == name; });
+    if (found != kinds.end()) return &*found;
+    if (cursor.present() && !cursor.isNull()) {
+        std::string message = "unknown action \"" + name + "\"; expected one of ";
+        for (const auto& kind : kinds) message += (&kind == &kinds.front() ? "\"" : ", \"") + std::string(kind.name) + "\"";
+        cursor.fail(message);
+    }
+    return nullptr;
+}
+
+// Checks the step's fields against what its action takes.
+void checkStepFields(const JsonCursor& cursor, const ActionKind& kind)
+{
+    for (const auto& [key, value] : cursor.members()) {
+        const bool known = key == "at" || key == "action" ||
+                           std::find(kind.fields.begin(), kind.fields.end(), key) != kind.fields.end();
+        if (!known) value.fail("unknown field for action \"" + std::string(kind.name) + "\"");
+    }
+}
+
+std::vector<TimelineStep> readTimeline(const JsonCursor& cursor)
+{
+    std::vector<TimelineStep> timeline;
+    Milliseconds now{0};
+    for (const auto& step : cursor.elements()) {
+        if (!step.object()) continue;
+        const ActionKind* kind = findActionKind(step["action"]);
+        if (!kind) continue;
+        checkStepFields(step, *kind);
+        const auto at = step["at"].ifPresent(readTime).value_or(now);
+        if (at < now) {
+            step["at"].fail("expected a time not before " + std::to_string(now.count()) +
+                            " ms, where the steps above end");
+        }
+        const Milliseconds start = std::max(at, now);
+        Action action = kind->read(step);
+        now = start;
+        if (const auto* wait = std::get_if<action::Wait>(&action)) now += wait->duration;
+        timeline.push_back(TimelineStep{start, std::move(action), step.place()});
+    }
+    return timeline;
+}
+
+} // namespace
+
+std::expected<Scenario, ScenarioError> parseScenario(std::string_view text)
+{
+    const auto document = parseJson(text);
+    if (!document) return std::unexpected(document.error());
+
+    ReadErrors errors;
+    const JsonCursor root = JsonCursor::root(*document, errors);
+    root.object({"config", "switches", "host", "publications", "timeline"});
+    Scenario scenario{
+        .config = readConfig(root["config"]),
+        .switches = readSwitches(root["switches"]),
+        .host = readHost(root["host"]),
+        .publications = readPublications(root["publications"]),
+        .timeline = readTimeline(root["timeline"]),
+    };
+    if (errors.first()) return std::unexpected(*errors.first());
+    return scenario;
+}
+
+} // namespace zeruv::cli

@@ -1,0 +1,171 @@
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/scenario/scenario_parser.h"
+
+namespace zeruv::cli {
+namespace {
+
+using ::testing::HasSubstr;
+using json = nlohmann::json;
+
+json validScenario()
+{
+    return json::parse(R"({
+      "config": {
+        "shareFrom": 1, "openFrom": 8, "isCurrentUserProfile": false, "shareProfile": true,
+        "shouldUpdateUser": false, "isMysteryFanGame": false, "isPresentingMatch": false,
+        "isSwipeableStarlistTeaser": false, "hideGamepad": false, "gamepadState": "disabled",
+        "rewindAvailable": true, "rewindPseudoEnabled": false, "zingAvailable": true, "passButtonAvailable": true
+      },
+      "switches": {"profile_detail.is_tagline_card_enabled": true},
+      "host": {"statusBarHeight": 47},
+      "publications": [
+        {"at": 300, "source": "user", "value": null},
+        {"at": 120, "thread": "background", "source": "user", "value": {
+          "userID": "u1", "firstName": "Ada",
+          "photo": {"id": "p1", "assets": [{"kind": "image", "url": "https://img.example/p1.jpg", "width": 640, "height": 800}]},
+          "interests": [{"name": "Chess"}]
+        }}
+      ],
+      "timeline": [
+        {"action": "wait", "ms": 100},
+        {"action": "tapShare"},
+        {"at": 250, "action": "shareLinkFails", "code": 403, "description": "User Is Hidden", "thread": "background"},
+        {"action": "setSwitch", "key": "spotify.is_enabled", "value": true},
+        {"action": "tapClose"}
+      ]
+    })");
+}
+
+TEST(ScenarioParser, ReadsAValidScenario)
+{
+    const auto scenario = parseScenario(validScenario().dump());
+    ASSERT_TRUE(scenario.has_value()) << describe(scenario.error());
+
+    EXPECT_EQ(scenario->config.shareFrom, ProfileDetailShareFrom::matches);
+    EXPECT_EQ(scenario->config.openFrom, ProfileDetailOpenFrom::starlist);
+    EXPECT_EQ(scenario->config.gamepadState, GamepadState::disabled);
+    EXPECT_TRUE(scenario->config.rewindAvailable);
+    EXPECT_FALSE(scenario->config.hideGamepad);
+    EXPECT_EQ(scenario->host.statusBarHeight, 47);
+    ASSERT_EQ(scenario->switches.size(), 1u);
+    EXPECT_EQ(scenario->switches[0].key, "profile_detail.is_tagline_card_enabled");
+
+    // Publications come sorted by time.
+    ASSERT_EQ(scenario->publications.size(), 2u);
+    EXPECT_EQ(scenario->publications[0].at, Milliseconds(120));
+    EXPECT_EQ(scenario->publications[0].thread, Delivery::background);
+    EXPECT_EQ(scenario->publications[0].place, "/publications/1");
+    const auto& user = std::get<UserPublication>(scenario->publications[0].value).user;
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(user->userID, "u1");
+    EXPECT_EQ(user->firstName, "Ada");
+    ASSERT_TRUE(user->photo.has_value());
+    EXPECT_EQ(user->photo->assets.at(0).width, 640);
+    EXPECT_EQ(user->interests.at(0).name, "Chess");
+    EXPECT_FALSE(std::get<UserPublication>(scenario->publications[1].value).user.has_value());
+
+    // Steps without a time start where the one above ends; a wait lasts its duration.
+    ASSERT_EQ(scenario->timeline.size(), 5u);
+    EXPECT_EQ(scenario->timeline[0].at, Milliseconds(0));
+    EXPECT_EQ(scenario->timeline[1].at, Milliseconds(100));
+    EXPECT_EQ(scenario->timeline[2].at, Milliseconds(250));
+    EXPECT_EQ(scenario->timeline[4].at, Milliseconds(250));
+    const auto& fails = std::get<action::ShareLinkFails>(scenario->timeline[2].action);
+    EXPECT_EQ(fails.error, (APIError{403, "User Is Hidden"}));
+    EXPECT_EQ(fails.thread, Delivery::background);
+    EXPECT_EQ(scenario->timeline[3].place, "/timeline/3");
+}
+
+// A valid scenario with one change: `value` put at `place`, or the field removed when absent.
+std::string changed(const std::string& place, const std::optional<json>& value)
+{
+    json document = validScenario();
+    const json::json_pointer pointer(place);
+    if (value) {
+        document[pointer] = *value;
+    } else {
+        document[pointer.parent_pointer()].erase(pointer.back());
+    }
+    return document.dump(2);
+}
+
+TEST(ScenarioParser, NamesThePlaceAndWhatWasExpected)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string place;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wrong type", changed("/config/shareProfile", "yes"), "/config/shareProfile",
+         "expected a boolean, found \"yes\""},
+        {"missing field", changed("/config/hideGamepad", std::nullopt), "/config/hideGamepad",
+         "missing; expected a boolean"},
+        {"unknown action", changed("/timeline/3/action", "tapShar"), "/timeline/3/action",
+         "unknown action \"tapShar\""},
+        {"missing action", changed("/timeline/1/action", std::nullopt), "/timeline/1/action", "missing"},
+        {"field the action does not take", changed("/timeline/4/ms", 5), "/timeline/4/ms",
+         "unknown field for action \"tapClose\""},
+        {"misspelt field", changed("/config/hideGamepadd", true), "/config/hideGamepadd", "unknown field"},
+        {"time before the steps above", changed("/timeline/3/at", 200), "/timeline/3/at",
+         "expected a time not before 250 ms"},
+        {"negative time", changed("/publications/0/at", -1), "/publications/0/at", "expected an integer from 0"},
+        {"retired opening place", changed("/config/openFrom", 7), "/config/openFrom", "found 7"},
+        {"share origin out of range", changed("/config/shareFrom", 9), "/config/shareFrom",
+         "expected an integer from 0 to 8, found 9"},
+        {"unknown thread", changed("/timeline/2/thread", "worker"), "/timeline/2/thread",
+         "one of \"main\", \"background\""},
+        {"unknown switch", changed("/switches/profile_detail.is_taglin", true), "/switches/profile_detail.is_taglin",
+         "unknown switch"},
+        {"profile that is not an object", changed("/publications/1/value", 3), "/publications/1/value",
+         "expected an object, found 3"},
+        {"publication without a value", changed("/publications/0/value", std::nullopt), "/publications/0/value",
+         "missing; expected a profile"},
+        {"URL that is not absolute", changed("/publications/1/value/photo/assets/0/url", "p1.jpg"),
+         "/publications/1/value/photo/assets/0/url", "expected an absolute URL"},
+        {"step that is not an object", changed("/timeline/0", "wait"), "/timeline/0", "expected an object"},
+        {"timeline missing", changed("/timeline", std::nullopt), "/timeline", "missing; expected an array"},
+        {"document that is not an object", "[1, 2]", "", "expected an object"},
+    };
+    for (const Case& c : cases) {
+        const auto scenario = parseScenario(c.text);
+        ASSERT_FALSE(scenario.has_value()) << c.name;
+        EXPECT_EQ(scenario.error().place, c.place) << c.name;
+        EXPECT_THAT(scenario.error().message, HasSubstr(c.message)) << c.name;
+        EXPECT_FALSE(scenario.error().position.has_value()) << c.name;
+    }
+}
+
+TEST(ScenarioParser, GivesLineAndColumnOfSyntaxErrors)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        TextPosition position;
+    };
+    const Case cases[] = {
+        {"stray comma", "{\n  \"config\": {,}\n}", {2, 14}},
+        {"unclosed object", "{\n  \"timeline\": []\n", {3, 1}},
+        {"bare word", "{\"timeline\": [tapClose]}", {1, 16}},
+        {"empty file", "", {1, 1}},
+    };
+    for (const Case& c : cases) {
+        const auto scenario = parseScenario(c.text);
+        ASSERT_FALSE(scenario.has_value()) << c.name;
+        EXPECT_EQ(scenario.error().position, c.position) << c.name;
+        EXPECT_THAT(scenario.error().message, HasSubstr("syntax error")) << c.name;
+        EXPECT_THAT(describe(scenario.error()), HasSubstr("line " + std::to_string(c.position.line) + ", column " +
+                                                          std::to_string(c.position.column)))
+            << c.name;
+    }
+}
+
+} // namespace
+} // namespace zeruv::cli
