@@ -34,12 +34,19 @@ public:
         release();
     }
 
-    // Stops delivery. Called at most once by handles; implementations must tolerate repeats.
+    // Stops delivery. Implementations must tolerate repeated calls.
     virtual void cancel() noexcept = 0;
 
 protected:
     CancelNode() = default;
     virtual ~CancelNode() = default;
+
+    // For a node no other thread can see yet: `owners` references, one of them a handle.
+    void setCountsUnshared(std::uint32_t owners) noexcept
+    {
+        refs_.store(owners, std::memory_order_relaxed);
+        handles_.store(1, std::memory_order_relaxed);
+    }
 
 private:
     std::atomic<std::uint32_t> refs_{0};
@@ -56,6 +63,13 @@ public:
     explicit AnyCancellable(detail::CancelNode* node) noexcept : node_(node)
     {
         if (node_) node_->retainHandle();
+    }
+    // Takes over the handle count a node was given at creation instead of adding one.
+    static AnyCancellable adopt(detail::CancelNode* node) noexcept
+    {
+        AnyCancellable handle;
+        handle.node_ = node;
+        return handle;
     }
     // Wraps a plain action, run once on cancel or on release of the last copy.
     explicit AnyCancellable(std::function<void()> onCancel);

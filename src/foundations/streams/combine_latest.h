@@ -70,6 +70,7 @@ public:
         state_->template receive<I>(value);
     }
     void complete() override { state_->complete(); }
+    void dropPayload() noexcept override { state_.reset(); }
 
 private:
     std::shared_ptr<CombineState<Ts...>> state_;

@@ -59,6 +59,11 @@ public:
             state_->lifetime->remove(key);
         state_->finish();
     }
+    void dropPayload() noexcept override
+    {
+        state_.reset();
+        slot_.reset();
+    }
 
 private:
     std::shared_ptr<FlatMapState<U>> state_;
@@ -89,6 +94,7 @@ public:
     }
 
     void complete() override { state_->finish(); }
+    void dropPayload() noexcept override { state_.reset(); }
 
 private:
     F transform_;

@@ -8,10 +8,9 @@ namespace {
 
 void writeToStandardError(const LogEntry& entry)
 {
-    std::string line = "[" + std::to_string(entry.level) + "] " + entry.message;
-    for (const auto& [key, value] : entry.properties) line += " " + key + "=" + value;
-    line += " (" + entry.source.file + ":" + std::to_string(entry.source.line) + " " + entry.source.function + ")\n";
-    std::fputs(line.c_str(), stderr);
+    std::fprintf(stderr, "[%d] %s", entry.level, entry.message.c_str());
+    for (const auto& [key, value] : entry.properties) std::fprintf(stderr, " %s=%s", key.c_str(), value.c_str());
+    std::fprintf(stderr, " (%s:%d %s)\n", entry.source.file.c_str(), entry.source.line, entry.source.function.c_str());
 }
 
 std::mutex sinkMutex;

@@ -38,6 +38,7 @@ public:
             if (!state->lifetime->isCancelled()) state->downstream->complete();
         });
     }
+    void dropPayload() noexcept override { state_.reset(); }
 
 private:
     std::shared_ptr<ReceiveOnState<T>> state_;

@@ -108,6 +108,17 @@ TEST(Subject, ReleasingTheLastHandleCancelsAndFreesCapturedState)
     subject.send(2);
 }
 
+TEST(Subject, CancelFreesCapturedStateWhileTheHandleLivesOn)
+{
+    PassthroughSubject<int> subject;
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    AnyCancellable c = subject.sink([captured](int v) { *captured = v; });
+    captured.reset();
+    c.cancel();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(Subject, CancelFromInsideADeliveryStopsThatSubscriberAtOnce)
 {
     PassthroughSubject<int> subject;

@@ -29,31 +29,53 @@ class BiasedLock {
 public:
     void lock() noexcept
     {
-        const void* self = threadTag();
-        const void* owner = owner_.load(std::memory_order_relaxed);
-        if (owner == nullptr && owner_.compare_exchange_strong(owner, self, std::memory_order_relaxed)) owner = self;
-        if (owner == self && tryFastLock()) return;
-        slowLock();
+        if (!tryLockAsOwner()) slowLock();
     }
 
     void unlock() noexcept
     {
         if (owner_.load(std::memory_order_relaxed) == threadTag() && ownerHeld_.load(std::memory_order_relaxed)) {
-            ownerHeld_.store(false, std::memory_order_release);
+            unlockAsOwner();
             return;
         }
         mutex_.unlock();
     }
 
+    // The owner's fast path, for callers that keep owner-only state beside the lock: true when this
+    // thread owns the lock, the bias still holds, and the lock is now held.
+    bool tryLockAsOwner() noexcept
+    {
+        const void* self = threadTag();
+        const void* owner = owner_.load(std::memory_order_relaxed);
+        if (owner == nullptr && owner_.compare_exchange_strong(owner, self, std::memory_order_relaxed)) owner = self;
+        return owner == self && tryFastLock();
+    }
+    void unlockAsOwner() noexcept { ownerHeld_.store(false, std::memory_order_release); }
+
+    // Publishes an owner-only value outside the lock so that a thread revoking the bias sees it,
+    // or else the owner sees the revocation: true when the bias may be gone.
+    template <class V>
+    bool publishAsOwner(std::atomic<V>& target, V value) noexcept
+    {
+        publish(target, value);
+        return revoked_.load(std::memory_order_seq_cst);
+    }
+
 private:
-    bool tryFastLock() noexcept
+    template <class V>
+    static void publish(std::atomic<V>& target, V value) noexcept
     {
         if (expeditedBarrierAvailable) {
-            ownerHeld_.store(true, std::memory_order_relaxed);
+            target.store(value, std::memory_order_release);
             std::atomic_signal_fence(std::memory_order_seq_cst);
         } else {
-            ownerHeld_.store(true, std::memory_order_seq_cst);
+            target.store(value, std::memory_order_seq_cst);
         }
+    }
+
+    bool tryFastLock() noexcept
+    {
+        publish(ownerHeld_, true);
         if (!revoked_.load(std::memory_order_seq_cst)) return true;
         ownerHeld_.store(false, std::memory_order_release);
         return false;

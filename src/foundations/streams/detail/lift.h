@@ -36,6 +36,7 @@ class ForwardingReceiver : public Receiver<T> {
 public:
     explicit ForwardingReceiver(ReceiverPtr<U> downstream) : downstream_(std::move(downstream)) {}
     void complete() override { downstream_->complete(); }
+    void dropPayload() noexcept override { downstream_.reset(); }
 
 protected:
     ReceiverPtr<U> downstream_;

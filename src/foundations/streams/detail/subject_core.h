@@ -8,55 +8,38 @@
 
 #include "foundations/streams/any_publisher.h"
 #include "foundations/streams/detail/biased_lock.h"
+#include "foundations/streams/detail/receiver.h"
 
 namespace zeruv::detail {
 
-template <class T>
-class SubjectCore;
-
-// One subscriber of a subject: a node of the subject's list and the state behind its
-// AnyCancellable. The list holds one reference until the entry is swept out.
-template <class T>
-class SubjectEntry final : public CancelNode {
-public:
-    SubjectEntry(ReceiverPtr<T> r, std::weak_ptr<SubjectCore<T>> core) : receiver(std::move(r)), core_(std::move(core))
-    {}
-
-    void cancel() noexcept override
-    {
-        if (cancelled.exchange(true, std::memory_order_acq_rel)) return;
-        if (auto core = core_.lock()) core->remove(this);
-    }
-
-    std::atomic<bool> cancelled{false};
-    std::atomic<SubjectEntry*> next{nullptr};
-    SubjectEntry* prev = nullptr; // guarded by the core's lock
-    bool linked = false;          // guarded by the core's lock
-    ReceiverPtr<T> receiver;      // dropped when swept, so captured state dies with the subscription
-
-private:
-    std::weak_ptr<SubjectCore<T>> core_;
-};
-
 // The state shared by a subject and the publishers made from it.
 //
-// Values are delivered from the live subscriber list without copying it and without holding the
-// lock. Deliveries only ever walk up to the tail they saw when they started, so subscribers that
-// join meanwhile wait for the next value. Cancelled entries are skipped at once and unlinked when
-// no delivery is running (`depth_ == 0`), which makes cancelling, subscribing and sending from
-// inside a delivery safe. The core itself is deleted only when idle, for the same reason.
+// Values are delivered from the live subscriber list (the receivers themselves, linked through
+// their `link` fields) without copying it and without holding the lock. A delivery walks only up
+// to the tail it saw when it started, so subscribers that join meanwhile wait for the next value.
+// Cancelled receivers are skipped at once and unlinked when no delivery is running, which makes
+// cancelling, subscribing and sending from inside a delivery safe. Every linked receiver keeps the
+// core alive, so it cannot go away in the middle of a delivery either.
+//
+// Deliveries are counted in two places: `ownerDepth_` for the owning thread's fast path, written
+// by that thread alone and published without a read-modify-write, and `depth_` under the lock for
+// everything else.
 template <class T>
-class SubjectCore final : public Source<T>, public std::enable_shared_from_this<SubjectCore<T>> {
-    using Entry = SubjectEntry<T>;
+class SubjectCore final : public Source<T>,
+                          public LinkOwner<T>,
+                          public std::enable_shared_from_this<SubjectCore<T>> {
+    using Entry = Receiver<T>;
 
 public:
     // Replays its current value to every new subscriber.
     static std::shared_ptr<SubjectCore> makeReplaying(T initial)
     {
-        return make(std::optional<T>(std::in_place, std::move(initial)));
+        return std::make_shared<SubjectCore>(std::optional<T>(std::in_place, std::move(initial)));
     }
 
-    static std::shared_ptr<SubjectCore> makePassthrough() { return make(std::nullopt); }
+    static std::shared_ptr<SubjectCore> makePassthrough() { return std::make_shared<SubjectCore>(std::nullopt); }
+
+    explicit SubjectCore(std::optional<T> initial) : value_(std::move(initial)) {}
 
     T value() const
     {
@@ -68,25 +51,36 @@ public:
 
     void send(const T& value)
     {
+        if (lock_.tryLockAsOwner()) {
+            if (completed_) {
+                lock_.unlockAsOwner();
+                return;
+            }
+            Entry* first = head_;
+            Entry* last = tail_;
+            store(value);
+            const std::uint32_t depth = ownerDepth_.load(std::memory_order_relaxed);
+            ownerDepth_.store(depth + 1, std::memory_order_relaxed);
+            lock_.unlockAsOwner();
+
+            OwnerDelivery scope{this, depth};
+            deliver(first, last, value);
+            return;
+        }
+
         lock_.lock();
         if (completed_) {
             lock_.unlock();
             return;
         }
-        if (value_) {
-            *value_ = value;
-            ++version_;
-        }
         Entry* first = head_;
         Entry* last = tail_;
+        store(value);
         ++depth_;
         lock_.unlock();
 
-        DeliveryScope scope{this};
-        for (Entry* e = first; e != nullptr; e = e->next.load(std::memory_order_acquire)) {
-            if (!e->cancelled.load(std::memory_order_acquire)) e->receiver->receive(value);
-            if (e == last) break;
-        }
+        Delivery scope{this};
+        deliver(first, last, value);
     }
 
     void complete()
@@ -97,24 +91,24 @@ public:
             return;
         }
         completed_ = true;
-        sweepPending_ = true;
+        sweepPending_.store(true, std::memory_order_relaxed);
         Entry* first = head_;
         Entry* last = tail_;
         ++depth_;
         lock_.unlock();
 
-        DeliveryScope scope{this};
-        for (Entry* e = first; e != nullptr; e = e->next.load(std::memory_order_acquire)) {
-            if (!e->cancelled.exchange(true, std::memory_order_acq_rel)) e->receiver->complete();
+        Delivery scope{this};
+        for (Entry* e = first; e != nullptr; e = e->link.next.load(std::memory_order_acquire)) {
+            if (!e->link.cancelled.exchange(true, std::memory_order_acq_rel)) e->complete();
             if (e == last) break;
         }
     }
 
     AnyCancellable subscribe(ReceiverPtr<T> receiver) override
     {
-        auto* entry = new Entry(std::move(receiver), this->weak_from_this());
-        AnyCancellable handle(entry);
-        // A replaying subject hands over its current value before the entry joins the list; if a
+        Entry* entry = receiver.release();
+        AnyCancellable handle = entry->adoptForList(this->shared_from_this());
+        // A replaying subject hands over its current value before the receiver joins the list; if a
         // send slips in meanwhile (another thread, or the receiver itself) the newer value follows.
         std::uint64_t delivered = 0;
         bool hasDelivered = false;
@@ -122,9 +116,9 @@ public:
             lock_.lock();
             if (completed_) {
                 lock_.unlock();
-                entry->cancelled.store(true, std::memory_order_relaxed);
-                entry->receiver->complete();
-                entry->receiver.reset();
+                entry->link.cancelled.store(true, std::memory_order_release);
+                entry->complete();
+                dispose(entry);
                 return {};
             }
             if (!value_ || (hasDelivered && delivered == version_)) {
@@ -138,74 +132,75 @@ public:
             ++depth_;
             lock_.unlock();
 
-            DeliveryScope scope{this};
-            entry->receiver->receive(*current);
+            Delivery scope{this};
+            entry->receive(*current);
         }
     }
 
-    void remove(Entry* entry) noexcept
+    void remove(Entry* entry) noexcept override
     {
         lock_.lock();
-        const bool unlinkNow = entry->linked && depth_ == 0;
+        const bool unlinkNow = entry->link.linked && idle();
         if (unlinkNow)
             unlink(entry);
         else
-            sweepPending_ = true;
+            sweepPending_.store(true, std::memory_order_relaxed);
         lock_.unlock();
-        if (unlinkNow) dispose(entry);
-    }
-
-    ~SubjectCore() override
-    {
-        for (Entry* e = head_; e != nullptr;) {
-            Entry* next = e->next.load(std::memory_order_relaxed);
-            dispose(e);
-            e = next;
-        }
+        if (unlinkNow) dispose(entry); // may release this core: nothing may follow
     }
 
 private:
-    explicit SubjectCore(std::optional<T> initial) : value_(std::move(initial)) {}
-
-    static std::shared_ptr<SubjectCore> make(std::optional<T> initial)
-    {
-        return std::shared_ptr<SubjectCore>(new SubjectCore(std::move(initial)),
-                                            [](SubjectCore* core) { core->destroyWhenIdle(); });
-    }
-
-    struct DeliveryScope {
+    // Ends a delivery made under the lock.
+    struct Delivery {
         SubjectCore* core;
-        ~DeliveryScope() { core->finishDelivery(); }
+        ~Delivery() { core->finishDelivery(true); }
     };
 
-    void finishDelivery() noexcept
+    // Ends a delivery on the owner's fast path: one plain store unless there is work to do.
+    struct OwnerDelivery {
+        SubjectCore* core;
+        std::uint32_t depth;
+        ~OwnerDelivery()
+        {
+            if (core->lock_.publishAsOwner(core->ownerDepth_, depth) ||
+                core->sweepPending_.load(std::memory_order_relaxed))
+                core->finishDelivery(false);
+        }
+    };
+
+    static void deliver(Entry* first, Entry* last, const T& value)
+    {
+        for (Entry* e = first; e != nullptr; e = e->link.next.load(std::memory_order_acquire)) {
+            if (!e->link.cancelled.load(std::memory_order_acquire)) e->receive(value);
+            if (e == last) break;
+        }
+    }
+
+    void store(const T& value)
+    {
+        if (!value_) return;
+        *value_ = value;
+        ++version_;
+    }
+
+    bool idle() const noexcept { return depth_ == 0 && ownerDepth_.load(std::memory_order_acquire) == 0; }
+
+    void finishDelivery(bool counted) noexcept
     {
         Entry* garbage = nullptr;
         lock_.lock();
-        const bool idle = --depth_ == 0;
-        if (idle && sweepPending_) garbage = sweep();
-        const bool destroy = idle && destroyPending_;
+        if (counted) --depth_;
+        if (idle() && sweepPending_.load(std::memory_order_relaxed)) garbage = sweep();
         lock_.unlock();
-        disposeChain(garbage);
-        if (destroy) delete this;
-    }
-
-    void destroyWhenIdle() noexcept
-    {
-        lock_.lock();
-        const bool idle = depth_ == 0;
-        if (!idle) destroyPending_ = true;
-        lock_.unlock();
-        if (idle) delete this;
+        disposeChain(garbage); // may release this core: nothing may follow
     }
 
     void link(Entry* entry) noexcept
     {
-        entry->retain();
-        entry->linked = true;
-        entry->prev = tail_;
+        entry->link.linked = true;
+        entry->link.prev = tail_;
         if (tail_)
-            tail_->next.store(entry, std::memory_order_release);
+            tail_->link.next.store(entry, std::memory_order_release);
         else
             head_ = entry;
         tail_ = entry;
@@ -213,29 +208,30 @@ private:
 
     void unlink(Entry* entry) noexcept
     {
-        Entry* next = entry->next.load(std::memory_order_relaxed);
-        if (entry->prev)
-            entry->prev->next.store(next, std::memory_order_relaxed);
+        Entry* next = entry->link.next.load(std::memory_order_relaxed);
+        Entry* prev = entry->link.prev;
+        if (prev)
+            prev->link.next.store(next, std::memory_order_relaxed);
         else
             head_ = next;
         if (next)
-            next->prev = entry->prev;
+            next->link.prev = prev;
         else
-            tail_ = entry->prev;
-        entry->linked = false;
-        entry->next.store(nullptr, std::memory_order_relaxed);
+            tail_ = prev;
+        entry->link.linked = false;
+        entry->link.next.store(nullptr, std::memory_order_relaxed);
     }
 
-    // Unlinks every cancelled entry; returns them chained through `next`.
+    // Unlinks every cancelled receiver; returns them chained through `next`.
     Entry* sweep() noexcept
     {
-        sweepPending_ = false;
+        sweepPending_.store(false, std::memory_order_relaxed);
         Entry* garbage = nullptr;
         for (Entry* e = head_; e != nullptr;) {
-            Entry* next = e->next.load(std::memory_order_relaxed);
-            if (e->cancelled.load(std::memory_order_relaxed)) {
+            Entry* next = e->link.next.load(std::memory_order_relaxed);
+            if (e->link.cancelled.load(std::memory_order_relaxed)) {
                 unlink(e);
-                e->next.store(garbage, std::memory_order_relaxed);
+                e->link.next.store(garbage, std::memory_order_relaxed);
                 garbage = e;
             }
             e = next;
@@ -245,14 +241,14 @@ private:
 
     static void dispose(Entry* entry) noexcept
     {
-        entry->receiver.reset();
+        entry->dropPayload();
         entry->release();
     }
 
     static void disposeChain(Entry* chain) noexcept
     {
         while (chain) {
-            Entry* next = chain->next.load(std::memory_order_relaxed);
+            Entry* next = chain->link.next.load(std::memory_order_relaxed);
             dispose(chain);
             chain = next;
         }
@@ -262,9 +258,9 @@ private:
     Entry* head_ = nullptr;
     Entry* tail_ = nullptr;
     std::uint32_t depth_ = 0;
-    bool sweepPending_ = false;
+    std::atomic<std::uint32_t> ownerDepth_{0};
+    std::atomic<bool> sweepPending_{false};
     bool completed_ = false;
-    bool destroyPending_ = false;
     std::uint64_t version_ = 0;
     std::optional<T> value_;
 };
