@@ -25,19 +25,22 @@ public:
     void receive(const std::tuple_element_t<I, Tuple>& value)
     {
         std::optional<Tuple> ready;
-        lock_.lock();
-        std::get<I>(latest_) = value;
-        if (allPresent(std::index_sequence_for<Ts...>{})) ready.emplace(values(std::index_sequence_for<Ts...>{}));
-        lock_.unlock();
+        {
+            BiasedLockGuard guard(lock_);
+            std::get<I>(latest_) = value;
+            if (allPresent(std::index_sequence_for<Ts...>{})) ready.emplace(values(std::index_sequence_for<Ts...>{}));
+        }
         if (ready && !lifetime->isCancelled()) downstream_->receive(*ready);
     }
 
     // Finishes once every input has finished.
     void complete()
     {
-        lock_.lock();
-        const bool done = --active_ == 0;
-        lock_.unlock();
+        bool done = false;
+        {
+            BiasedLockGuard guard(lock_);
+            done = --active_ == 0;
+        }
         if (done && !lifetime->isCancelled()) downstream_->complete();
     }
 

@@ -18,14 +18,19 @@ public:
 
     void receive(const T& value) override
     {
-        lock_.lock();
-        const bool repeat = last_ && *last_ == value;
-        if (!repeat) last_ = value;
-        lock_.unlock();
-        if (!repeat) this->downstream_->receive(value);
+        if (isRepeat(value)) return;
+        this->downstream_->receive(value);
     }
 
 private:
+    bool isRepeat(const T& value)
+    {
+        BiasedLockGuard guard(lock_);
+        if (last_ && *last_ == value) return true;
+        last_ = value;
+        return false;
+    }
+
     BiasedLock lock_;
     std::optional<T> last_;
 };

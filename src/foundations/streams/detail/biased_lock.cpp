@@ -12,6 +12,13 @@ bool registerExpeditedBarrier() noexcept
     return syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
 }
 
+bool BiasedLock::claimOwnership() noexcept
+{
+    const void* self = threadTag();
+    const void* owner = nullptr;
+    return owner_.compare_exchange_strong(owner, self, std::memory_order_relaxed) || owner == self;
+}
+
 void BiasedLock::slowLock() noexcept
 {
     mutex_.lock();

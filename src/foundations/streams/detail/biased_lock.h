@@ -45,12 +45,15 @@ public:
     // thread owns the lock, the bias still holds, and the lock is now held.
     bool tryLockAsOwner() noexcept
     {
-        const void* self = threadTag();
-        const void* owner = owner_.load(std::memory_order_relaxed);
-        if (owner == nullptr && owner_.compare_exchange_strong(owner, self, std::memory_order_relaxed)) owner = self;
-        return owner == self && tryFastLock();
+        if (owner_.load(std::memory_order_relaxed) == threadTag()) [[likely]]
+            return tryFastLock();
+        return claimOwnership() && tryFastLock();
     }
     void unlockAsOwner() noexcept { ownerHeld_.store(false, std::memory_order_release); }
+
+    // The other way in: the mutex, revoking the bias first if it still holds.
+    void lockShared() noexcept { slowLock(); }
+    void unlockShared() noexcept { mutex_.unlock(); }
 
     // Publishes an owner-only value outside the lock so that a thread revoking the bias sees it,
     // or else the owner sees the revocation: true when the bias may be gone.
@@ -81,12 +84,36 @@ private:
         return false;
     }
 
+    // Makes the calling thread the owner if there is none yet; true when it is the owner.
+    bool claimOwnership() noexcept;
     void slowLock() noexcept;
 
     std::atomic<const void*> owner_{nullptr};
     std::atomic<bool> ownerHeld_{false};
     std::atomic<bool> revoked_{false};
     std::mutex mutex_;
+};
+
+// Holds a BiasedLock for its scope, remembering which way it took it so that unlocking is cheap.
+class BiasedLockGuard {
+public:
+    explicit BiasedLockGuard(BiasedLock& lock) noexcept : lock_(lock), asOwner_(lock.tryLockAsOwner())
+    {
+        if (!asOwner_) lock_.lockShared();
+    }
+    ~BiasedLockGuard()
+    {
+        if (asOwner_)
+            lock_.unlockAsOwner();
+        else
+            lock_.unlockShared();
+    }
+    BiasedLockGuard(const BiasedLockGuard&) = delete;
+    BiasedLockGuard& operator=(const BiasedLockGuard&) = delete;
+
+private:
+    BiasedLock& lock_;
+    const bool asOwner_;
 };
 
 } // namespace zeruv::detail

@@ -43,43 +43,28 @@ public:
 
     T value() const
     {
-        lock_.lock();
-        T copy = *value_;
-        lock_.unlock();
-        return copy;
+        BiasedLockGuard guard(lock_);
+        return *value_;
     }
 
     void send(const T& value)
     {
-        if (lock_.tryLockAsOwner()) {
-            if (completed_) {
-                lock_.unlockAsOwner();
-                return;
-            }
-            Entry* first = head_;
-            Entry* last = tail_;
-            store(value);
-            const std::uint32_t depth = ownerDepth_.load(std::memory_order_relaxed);
-            ownerDepth_.store(depth + 1, std::memory_order_relaxed);
-            lock_.unlockAsOwner();
-
-            OwnerDelivery scope{this, depth};
-            deliver(first, last, value);
+        if (!lock_.tryLockAsOwner()) [[unlikely]] {
+            sendShared(value);
             return;
         }
-
-        lock_.lock();
-        if (completed_) {
-            lock_.unlock();
+        if (completed_) [[unlikely]] {
+            lock_.unlockAsOwner();
             return;
         }
         Entry* first = head_;
         Entry* last = tail_;
         store(value);
-        ++depth_;
-        lock_.unlock();
+        const std::uint32_t depth = ownerDepth_.load(std::memory_order_relaxed);
+        ownerDepth_.store(depth + 1, std::memory_order_relaxed);
+        lock_.unlockAsOwner();
 
-        Delivery scope{this};
+        OwnerDelivery scope{this, depth};
         deliver(first, last, value);
     }
 
@@ -163,10 +148,27 @@ private:
         ~OwnerDelivery()
         {
             if (core->lock_.publishAsOwner(core->ownerDepth_, depth) ||
-                core->sweepPending_.load(std::memory_order_relaxed))
+                core->sweepPending_.load(std::memory_order_relaxed)) [[unlikely]]
                 core->finishDelivery(false);
         }
     };
+
+    [[gnu::noinline]] void sendShared(const T& value)
+    {
+        lock_.lock();
+        if (completed_) {
+            lock_.unlock();
+            return;
+        }
+        Entry* first = head_;
+        Entry* last = tail_;
+        store(value);
+        ++depth_;
+        lock_.unlock();
+
+        Delivery scope{this};
+        deliver(first, last, value);
+    }
 
     static void deliver(Entry* first, Entry* last, const T& value)
     {
@@ -185,7 +187,7 @@ private:
 
     bool idle() const noexcept { return depth_ == 0 && ownerDepth_.load(std::memory_order_acquire) == 0; }
 
-    void finishDelivery(bool counted) noexcept
+    [[gnu::noinline]] void finishDelivery(bool counted) noexcept
     {
         Entry* garbage = nullptr;
         lock_.lock();
