@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "profile_detail/children/profile_tagline_flow.h"
+#include "profile_detail/children/profile_tagline_listener.h"
+
+namespace zeruv {
+
+// Makes the tagline card. The card holds `listener` weakly.
+class ProfileTaglineBuilder {
+public:
+    virtual ~ProfileTaglineBuilder() = default;
+
+    virtual std::shared_ptr<ProfileTaglineFlow> build(std::weak_ptr<ProfileTaglineListener> listener) = 0;
+};
+
+} // namespace zeruv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "host/config/config_protocol.h"
+#include "profile_detail/children/profile_tagline_builder.h"
+#include "profile_detail/data/profile_detail_user_data_manager.h"
+
+namespace zeruv {
+
+class ProfileTaglinePluginDependency {
+public:
+    virtual ~ProfileTaglinePluginDependency() = default;
+
+    [[nodiscard]] virtual std::shared_ptr<ConfigProtocol> configService() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileDetailUserDataManager> profileDetailUserDataManager() const = 0;
+    // The card's builder; supplied from outside while the card is not part of the module.
+    [[nodiscard]] virtual std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const = 0;
+};
+
+} // namespace zeruv

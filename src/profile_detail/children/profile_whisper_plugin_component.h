@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "foundations/node/component.h"
+#include "profile_detail/children/profile_whisper_plugin_dependency.h"
+#include "profile_detail/data/profile_detail_config_data_manager.h"
+
+namespace zeruv {
+
+// Made per screen: the screen's configuration comes with the screen, not from the parent scope.
+class ProfileWhisperPluginComponent : public Component<ProfileWhisperPluginDependency> {
+public:
+    ProfileWhisperPluginComponent(std::shared_ptr<ProfileWhisperPluginDependency> parent,
+                                  std::shared_ptr<ProfileDetailConfigDataManager> configDataManager)
+        : Component(std::move(parent)), configDataManager_(std::move(configDataManager))
+    {}
+
+    [[nodiscard]] std::shared_ptr<ConfigProtocol> configService() const { return parent()->configService(); }
+    [[nodiscard]] const std::shared_ptr<ProfileDetailConfigDataManager>& profileDetailConfigDataManager() const
+    {
+        return configDataManager_;
+    }
+    [[nodiscard]] std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const
+    {
+        return parent()->whisperSuppressionProvider();
+    }
+    [[nodiscard]] std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const
+    {
+        return parent()->profileWhisperBuilder();
+    }
+
+private:
+    const std::shared_ptr<ProfileDetailConfigDataManager> configDataManager_;
+};
+
+} // namespace zeruv

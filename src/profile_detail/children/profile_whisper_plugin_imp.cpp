@@ -1,0 +1,25 @@
+#include "profile_detail/children/profile_whisper_plugin_imp.h"
+
+#include "profile_detail/actions/get_profile_detail_config_sync_action.h"
+#include "profile_detail/config/profile_detail.h"
+
+namespace zeruv {
+
+bool ProfileWhisperPluginImp::isEnabled(const std::shared_ptr<ProfileWhisperPluginComponent>& component,
+                                        const std::monostate& /*state*/)
+{
+    const auto config = GetProfileDetailConfigSyncAction(component->profileDetailConfigDataManager())();
+    const bool isSuppressed = component->whisperSuppressionProvider()->shouldSuppressWhisper();
+    const bool isSwitchOn = component->configService()->value(ProfileDetail::isWhisperEnabled());
+    const bool isOpenedFromLike = config.openFrom == ProfileDetailOpenFrom::likesYou ||
+                                  config.openFrom == ProfileDetailOpenFrom::likeNotification;
+    return isOpenedFromLike && isSwitchOn && !isSuppressed;
+}
+
+std::shared_ptr<ProfileWhisperBuilder>
+ProfileWhisperPluginImp::build(const std::shared_ptr<ProfileWhisperPluginComponent>& component)
+{
+    return component->profileWhisperBuilder();
+}
+
+} // namespace zeruv
