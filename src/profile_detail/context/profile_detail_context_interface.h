@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundations/node/context.h"
+#include "host/gamepad/gamepad_module_bridging_listener.h"
+#include "host/reporting/user_report_listener.h"
+#include "profile_detail/children/instagram_collection_listener.h"
+#include "profile_detail/children/instagram_photo_viewer_listener.h"
+#include "profile_detail/children/profile_share_listener.h"
+#include "profile_detail/children/profile_tagline_listener.h"
+#include "profile_detail/children/profile_whisper_listener.h"
+#include "profile_detail/sections/profile_section_listener.h"
+
+namespace zeruv {
+
+// The screen's logic as its flow sees it: the listener of every child the flow makes.
+class ProfileDetailContextInterface : public virtual Context,
+                                      public ProfileSectionListener,
+                                      public ProfileTaglineListener,
+                                      public ProfileWhisperListener,
+                                      public ProfileShareListener,
+                                      public InstagramCollectionListener,
+                                      public InstagramPhotoViewerListener,
+                                      public GamepadModuleBridgingListener,
+                                      public UserReportListener {};
+
+} // namespace zeruv
