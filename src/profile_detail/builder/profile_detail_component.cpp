@@ -1,0 +1,99 @@
+#include "profile_detail/builder/profile_detail_component.h"
+
+#include <utility>
+
+#include "profile_detail/config/profile_detail.h"
+
+namespace zeruv {
+
+namespace {
+
+// A remote switch as the screen follows it, and the observation that keeps it current.
+struct ObservedSwitch {
+    CurrentValueSubject<bool> value;
+    AnyCancellable observation;
+};
+
+ObservedSwitch observeSwitch(ConfigProtocol& configService, const ConfigKey<bool>& key)
+{
+    const CurrentValueSubject<bool> value(false);
+    auto observation = configService.observe(key).sink([value](const bool& isOn) { value.send(isOn); });
+    return {value, std::move(observation)};
+}
+
+} // namespace
+
+ProfileDetailComponent::ProfileDetailComponent(std::shared_ptr<ProfileDetailDependency> parent,
+                                               std::shared_ptr<ProfileDetailUserDataManager> dynamicDependency)
+    : Component(std::move(parent)), profileDetailUserDataManager_(std::move(dynamicDependency))
+{}
+
+PassthroughSubject<Result<ProfileShareIntent>> ProfileDetailComponent::shareIntentSubject() const
+{
+    return shared([] { return PassthroughSubject<Result<ProfileShareIntent>>(); });
+}
+
+CurrentValueSubject<std::optional<ProfileDetailUser>> ProfileDetailComponent::profileDetailUserSubject() const
+{
+    return shared([] { return CurrentValueSubject<std::optional<ProfileDetailUser>>(std::nullopt); });
+}
+
+AnyPublisher<bool> ProfileDetailComponent::taglineEnabledPublisher() const
+{
+    return shared([this] { return observeSwitch(*configService(), ProfileDetail::isTaglineEnabled()); })
+        .value.asPublisher();
+}
+
+AnyPublisher<bool> ProfileDetailComponent::whisperEnabledPublisher() const
+{
+    return shared([this] { return observeSwitch(*configService(), ProfileDetail::isWhisperEnabled()); })
+        .value.asPublisher();
+}
+
+std::shared_ptr<ProfileSectionPluginListComponent> ProfileDetailComponent::profileSectionPluginListComponent() const
+{
+    return std::make_shared<ProfileSectionPluginListComponent>(asParent(this));
+}
+
+std::shared_ptr<ProfileTaglinePluginComponent> ProfileDetailComponent::profileTaglinePluginComponent() const
+{
+    return std::make_shared<ProfileTaglinePluginComponent>(asParent(this));
+}
+
+std::shared_ptr<ProfileWhisperPluginComponent> ProfileDetailComponent::profileWhisperPluginComponent(
+    std::shared_ptr<ProfileDetailConfigDataManager> configDataManager) const
+{
+    return std::make_shared<ProfileWhisperPluginComponent>(asParent(this), std::move(configDataManager));
+}
+
+std::shared_ptr<ConfigProtocol> ProfileDetailComponent::configService() const
+{
+    return parent()->configService();
+}
+
+std::shared_ptr<InstagramCollectionPlugin> ProfileDetailComponent::instagramCollectionPlugin() const
+{
+    return parent()->instagramCollectionPlugin();
+}
+
+std::shared_ptr<ProfileSectionBuilder> ProfileDetailComponent::profileSectionBuilder(ProfileSectionType type) const
+{
+    return parent()->profileSectionBuilder(type);
+}
+
+std::shared_ptr<ProfileTaglineBuilder> ProfileDetailComponent::profileTaglineBuilder() const
+{
+    return parent()->profileTaglineBuilder();
+}
+
+std::shared_ptr<WhisperSuppressionProvider> ProfileDetailComponent::whisperSuppressionProvider() const
+{
+    return parent()->whisperSuppressionProvider();
+}
+
+std::shared_ptr<ProfileWhisperBuilder> ProfileDetailComponent::profileWhisperBuilder() const
+{
+    return parent()->profileWhisperBuilder();
+}
+
+} // namespace zeruv

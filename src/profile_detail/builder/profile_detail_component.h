@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "foundations/node/component.h"
+#include "foundations/streams/current_value_subject.h"
+#include "foundations/streams/passthrough_subject.h"
+#include "host/result.h"
+#include "profile_detail/builder/profile_detail_dependency.h"
+#include "profile_detail/children/profile_share_intent.h"
+#include "profile_detail/children/profile_tagline_plugin_component.h"
+#include "profile_detail/children/profile_tagline_plugin_dependency.h"
+#include "profile_detail/children/profile_whisper_plugin_component.h"
+#include "profile_detail/children/profile_whisper_plugin_dependency.h"
+#include "profile_detail/data/profile_detail_config_data_manager.h"
+#include "profile_detail/data/profile_detail_user_data_manager.h"
+#include "profile_detail/model/profile_detail_user.h"
+#include "profile_detail/plugins/profile_section_plugin_list_component.h"
+#include "profile_detail/plugins/profile_section_plugin_list_dependency.h"
+
+namespace zeruv {
+
+// The scope of one profile detail screen: the host's dependency, the profile source of this
+// screen, and what the screen's parts share. Each value below is made once per component.
+class ProfileDetailComponent : public Component<ProfileDetailDependency>,
+                               public ProfileSectionPluginListDependency,
+                               public ProfileTaglinePluginDependency,
+                               public ProfileWhisperPluginDependency {
+public:
+    ProfileDetailComponent(std::shared_ptr<ProfileDetailDependency> parent,
+                           std::shared_ptr<ProfileDetailUserDataManager> dynamicDependency);
+
+    [[nodiscard]] std::shared_ptr<ProfileDetailUserDataManager> profileDetailUserDataManager() const override
+    {
+        return profileDetailUserDataManager_;
+    }
+    // Share-link outcomes, from the worker to the context.
+    [[nodiscard]] PassthroughSubject<Result<ProfileShareIntent>> shareIntentSubject() const;
+    // The profile every part of the screen observes; absent until the host publishes one.
+    [[nodiscard]] CurrentValueSubject<std::optional<ProfileDetailUser>> profileDetailUserSubject() const;
+    // The "is_tagline_card_enabled" and "is_whisper_note_enabled" switches: false until the
+    // configuration service reports a value, then every value it reports.
+    [[nodiscard]] AnyPublisher<bool> taglineEnabledPublisher() const;
+    [[nodiscard]] AnyPublisher<bool> whisperEnabledPublisher() const;
+
+    [[nodiscard]] std::shared_ptr<ProfileSectionPluginListComponent> profileSectionPluginListComponent() const;
+    [[nodiscard]] std::shared_ptr<ProfileTaglinePluginComponent> profileTaglinePluginComponent() const;
+    [[nodiscard]] std::shared_ptr<ProfileWhisperPluginComponent>
+    profileWhisperPluginComponent(std::shared_ptr<ProfileDetailConfigDataManager> configDataManager) const;
+
+    // For the children's scopes, from the host's dependency.
+    [[nodiscard]] std::shared_ptr<ConfigProtocol> configService() const override;
+    [[nodiscard]] std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override;
+    [[nodiscard]] std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override;
+    [[nodiscard]] std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override;
+    [[nodiscard]] std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override;
+    [[nodiscard]] std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override;
+
+private:
+    const std::shared_ptr<ProfileDetailUserDataManager> profileDetailUserDataManager_;
+};
+
+} // namespace zeruv

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "foundations/streams/current_value_subject.h"
+#include "foundations/streams/main_queue.h"
+#include "host/analytics/analytics_service.h"
+#include "host/analytics/user.h"
+#include "host/app_service.h"
+#include "host/config/config_protocol.h"
+#include "host/files/file_manager.h"
+#include "host/gamepad/gamepad_module_bridging_builder.h"
+#include "host/localization/translation_bundle.h"
+#include "host/navigation/modal_window.h"
+#include "host/navigation/view_controllable_navigator.h"
+#include "host/reporting/reporting_view_controllable_factory.h"
+#include "host/reporting/user_report_builder.h"
+#include "host/whisper/whisper_suppression_provider.h"
+#include "profile_detail/children/instagram_collection_plugin.h"
+#include "profile_detail/children/instagram_photo_viewer_builder.h"
+#include "profile_detail/children/profile_share_builder.h"
+#include "profile_detail/children/profile_tagline_builder.h"
+#include "profile_detail/children/profile_whisper_builder.h"
+#include "profile_detail/data/profile_detail_data_manager.h"
+#include "profile_detail/sections/profile_section_builder.h"
+#include "profile_detail/view/profile_detail_view_factory.h"
+
+namespace zeruv {
+
+// What the host provides to every profile detail screen it builds. Every value is shared by the
+// screens and none may be null.
+class ProfileDetailDependency {
+public:
+    virtual ~ProfileDetailDependency() = default;
+
+    // Services.
+    [[nodiscard]] virtual std::shared_ptr<AnalyticsService> analyticsService() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ConfigProtocol> configService() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<AppService> appService() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileDetailDataManager> profileDetailDataManager() const = 0;
+    // The signed-in user, for analytics.
+    [[nodiscard]] virtual CurrentValueSubject<User> currentUserSubject() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<FileManager> fileManager() const = 0;
+    // The queue of the thread the screen and its views run on.
+    [[nodiscard]] virtual std::shared_ptr<MainQueue> mainQueue() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<TranslationBundle> translationBundle() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const = 0;
+
+    // Presentation.
+    [[nodiscard]] virtual std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ModalWindow> modalWindow() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const = 0;
+
+    // Parts made by other modules of the host.
+    [[nodiscard]] virtual std::shared_ptr<UserReportBuilder> userReportBuilder() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ReportingViewControllableFactory>
+    reportingViewControllableFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const = 0;
+
+    // The sections and children of the screen that are not part of the module yet; each is
+    // supplied here until its own feature builds it.
+    [[nodiscard]] virtual std::shared_ptr<ProfileSectionBuilder>
+    profileSectionBuilder(ProfileSectionType type) const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<InstagramPhotoViewerBuilder> instagramPhotoViewerBuilder() const = 0;
+};
+
+} // namespace zeruv
