@@ -85,6 +85,8 @@ public:
         return {flow, startsVisible_};
     }
 
+    [[nodiscard]] ProfileSectionType type() const { return type_; }
+
     // As the last section built would: tells its listener whether it has content.
     void reportLoaded(bool isLoaded) const
     {

@@ -1,0 +1,125 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "doubles/child_flow_doubles.h"
+#include "doubles/counting_config_service.h"
+#include "host/domain/spotify.h"
+#include "profile_detail/config/profile_detail.h"
+#include "profile_detail/plugins/profile_section_plugin_list_imp.h"
+
+using ::testing::ElementsAreArray;
+using namespace zeruv;
+using namespace zeruv::testing;
+
+namespace {
+
+using Type = ProfileSectionType;
+
+class FakeInstagramCollectionPlugin final : public InstagramCollectionPlugin {
+public:
+    std::optional<std::shared_ptr<ProfileSectionBuilder>> create(const std::monostate& /*state*/) override
+    {
+        if (!isEnabled) {
+            return std::nullopt;
+        }
+        return builder;
+    }
+
+    bool isEnabled = false;
+    std::shared_ptr<ProfileSectionBuilder> builder;
+};
+
+class SectionsDependency final : public ProfileSectionPluginListDependency {
+public:
+    explicit SectionsDependency(Journal& journal)
+    {
+        for (const auto type : {Type::info, Type::bio, Type::spotify, Type::instagram, Type::anthem, Type::experiences,
+                                Type::interests}) {
+            builders[type] = std::make_shared<FakeSectionBuilder>(type, true, journal);
+        }
+        instagram->builder = builders[Type::instagram];
+    }
+
+    std::shared_ptr<ConfigProtocol> configService() const override { return config; }
+    std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override { return instagram; }
+    std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override
+    {
+        return builders.at(type);
+    }
+
+    const std::shared_ptr<CountingConfigService> config = std::make_shared<CountingConfigService>();
+    const std::shared_ptr<FakeInstagramCollectionPlugin> instagram = std::make_shared<FakeInstagramCollectionPlugin>();
+    std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> builders;
+};
+
+class ProfileSectionPluginListImpTest : public ::testing::Test {
+protected:
+    std::vector<ProfileSectionType> createdTypes()
+    {
+        std::vector<ProfileSectionType> types;
+        for (const auto& builder : list.createAll()) {
+            types.push_back(dynamic_cast<const FakeSectionBuilder&>(*builder).type());
+        }
+        return types;
+    }
+
+    Journal journal;
+    const std::shared_ptr<SectionsDependency> dependency = std::make_shared<SectionsDependency>(journal);
+    ProfileSectionPluginListImp list{std::make_shared<ProfileSectionPluginListComponent>(dependency)};
+};
+
+struct SwitchCase {
+    const char* name;
+    bool interests;
+    bool experiences;
+    bool music;
+    bool instagram;
+    std::vector<ProfileSectionType> expected;
+};
+
+class SectionSwitchesTest : public ProfileSectionPluginListImpTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SectionSwitchesTest, OffersTheEnabledSectionsInColumnOrder)
+{
+    const auto& param = GetParam();
+    dependency->config->set(ProfileDetail::isInterestsSectionEnabled(), param.interests);
+    dependency->config->set(ProfileDetail::isExperiencesSectionEnabled(), param.experiences);
+    dependency->config->set(Spotify::isEnabled(), param.music);
+    dependency->instagram->isEnabled = param.instagram;
+
+    EXPECT_THAT(createdTypes(), ElementsAreArray(param.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SectionSwitchesTest,
+    ::testing::Values(SwitchCase{"all_off", false, false, false, false, {Type::info, Type::bio}},
+                      SwitchCase{"instagram_only", false, false, false, true, {Type::info, Type::bio, Type::instagram}},
+                      SwitchCase{"interests", true, false, false, false, {Type::info, Type::interests, Type::bio}},
+                      SwitchCase{"experiences", false, true, false, false, {Type::info, Type::bio, Type::experiences}},
+                      SwitchCase{
+                          "music", false, false, true, false, {Type::info, Type::bio, Type::anthem, Type::spotify}},
+                      SwitchCase{"all_on",
+                                 true,
+                                 true,
+                                 true,
+                                 true,
+                                 {Type::info, Type::interests, Type::bio, Type::experiences, Type::anthem,
+                                  Type::spotify, Type::instagram}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileSectionPluginListImpTest, ReadsTheSwitchesEachTimeTheSectionsAreCreated)
+{
+    EXPECT_THAT(createdTypes(), ElementsAreArray({Type::info, Type::bio}));
+
+    dependency->config->set(ProfileDetail::isInterestsSectionEnabled(), true);
+    dependency->instagram->isEnabled = true;
+
+    EXPECT_THAT(createdTypes(), ElementsAreArray({Type::info, Type::interests, Type::bio, Type::instagram}));
+}
+
+} // namespace
