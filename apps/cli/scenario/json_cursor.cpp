@@ -8,7 +8,7 @@ namespace zeruv::cli {
 namespace {
 
 // Enough of a value to recognise it in the file.
-std::string shortDescription(const nlohmann::json& value)
+std::string shortDescription(const nlohmann::ordered_json& value)
 {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "an array";
@@ -25,18 +25,19 @@ void ReadErrors::fail(std::string place, std::string message)
     if (!first_) first_ = ScenarioError{std::move(place), std::move(message)};
 }
 
-JsonCursor::JsonCursor(const nlohmann::json* value, nlohmann::json::json_pointer place, ReadErrors& errors)
+JsonCursor::JsonCursor(const nlohmann::ordered_json* value, nlohmann::ordered_json::json_pointer place,
+                       ReadErrors& errors)
     : value_(value), place_(std::move(place)), errors_(&errors)
 {}
 
-JsonCursor JsonCursor::root(const nlohmann::json& document, ReadErrors& errors)
+JsonCursor JsonCursor::root(const nlohmann::ordered_json& document, ReadErrors& errors)
 {
-    return JsonCursor(&document, nlohmann::json::json_pointer(), errors);
+    return JsonCursor(&document, nlohmann::ordered_json::json_pointer(), errors);
 }
 
 bool JsonCursor::object() const
 {
-    return expect(&nlohmann::json::is_object, "an object");
+    return expect(&nlohmann::ordered_json::is_object, "an object");
 }
 
 bool JsonCursor::object(std::initializer_list<std::string_view> known) const
@@ -54,7 +55,7 @@ bool JsonCursor::object(std::initializer_list<std::string_view> known) const
 JsonCursor JsonCursor::operator[](std::string_view key) const
 {
     const std::string name(key);
-    const nlohmann::json* field = nullptr;
+    const nlohmann::ordered_json* field = nullptr;
     if (value_ && value_->is_object()) {
         if (const auto found = value_->find(name); found != value_->end()) field = &*found;
     }
@@ -64,7 +65,7 @@ JsonCursor JsonCursor::operator[](std::string_view key) const
 std::vector<JsonCursor> JsonCursor::elements() const
 {
     std::vector<JsonCursor> result;
-    if (!expect(&nlohmann::json::is_array, "an array")) return result;
+    if (!expect(&nlohmann::ordered_json::is_array, "an array")) return result;
     for (std::size_t i = 0; i < value_->size(); ++i) result.emplace_back(&(*value_)[i], place_ / i, *errors_);
     return result;
 }
@@ -72,25 +73,26 @@ std::vector<JsonCursor> JsonCursor::elements() const
 std::vector<std::pair<std::string, JsonCursor>> JsonCursor::members() const
 {
     std::vector<std::pair<std::string, JsonCursor>> result;
-    if (!expect(&nlohmann::json::is_object, "an object")) return result;
-    for (const auto& [key, value] : value_->items()) result.emplace_back(key, JsonCursor(&value, place_ / key, *errors_));
+    if (!expect(&nlohmann::ordered_json::is_object, "an object")) return result;
+    for (const auto& [key, value] : value_->items())
+        result.emplace_back(key, JsonCursor(&value, place_ / key, *errors_));
     return result;
 }
 
-nlohmann::json JsonCursor::anyObject() const
+nlohmann::ordered_json JsonCursor::anyObject() const
 {
-    return expect(&nlohmann::json::is_object, "an object") ? *value_ : nlohmann::json::object();
+    return expect(&nlohmann::ordered_json::is_object, "an object") ? *value_ : nlohmann::ordered_json::object();
 }
 
 bool JsonCursor::boolean() const
 {
-    return expect(&nlohmann::json::is_boolean, "a boolean") && value_->get<bool>();
+    return expect(&nlohmann::ordered_json::is_boolean, "a boolean") && value_->get<bool>();
 }
 
 std::int64_t JsonCursor::integer(std::int64_t min, std::int64_t max) const
 {
     const std::string range = "an integer from " + std::to_string(min) + " to " + std::to_string(max);
-    if (!expect(&nlohmann::json::is_number_integer, range)) return min;
+    if (!expect(&nlohmann::ordered_json::is_number_integer, range)) return min;
     const bool tooLarge = value_->is_number_unsigned() &&
                           value_->get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()};
     const std::int64_t number = tooLarge ? max : value_->get<std::int64_t>();
@@ -103,22 +105,27 @@ std::int64_t JsonCursor::integer(std::int64_t min, std::int64_t max) const
 
 double JsonCursor::number() const
 {
-    return expect(&nlohmann::json::is_number, "a number") ? value_->get<double>() : 0;
+    return expect(&nlohmann::ordered_json::is_number, "a number") ? value_->get<double>() : 0;
 }
 
 std::string JsonCursor::string() const
 {
-    return expect(&nlohmann::json::is_string, "a string") ? value_->get<std::string>() : std::string();
+    return expect(&nlohmann::ordered_json::is_string, "a string") ? value_->get<std::string>() : std::string();
 }
 
 std::size_t JsonCursor::oneOf(std::initializer_list<std::string_view> choices) const
 {
+    return oneOf(std::span(choices.begin(), choices.size()));
+}
+
+std::size_t JsonCursor::oneOf(std::span<const std::string_view> choices) const
+{
     std::string expected = "one of ";
     for (const auto choice : choices) {
-        if (choice != *choices.begin()) expected += ", ";
+        if (choice != choices.front()) expected += ", ";
         expected += "\"" + std::string(choice) + "\"";
     }
-    if (!expect(&nlohmann::json::is_string, expected)) return 0;
+    if (!expect(&nlohmann::ordered_json::is_string, expected)) return 0;
     const auto& text = value_->get_ref<const std::string&>();
     const auto found = std::find(choices.begin(), choices.end(), text);
     if (found == choices.end()) {
@@ -133,7 +140,7 @@ void JsonCursor::fail(std::string message) const
     errors_->fail(place(), std::move(message));
 }
 
-bool JsonCursor::expect(bool (nlohmann::json::*test)() const noexcept, std::string_view what) const
+bool JsonCursor::expect(bool (nlohmann::ordered_json::*test)() const noexcept, std::string_view what) const
 {
     if (value_ && (value_->*test)()) return true;
     failExpected(what);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,10 +32,10 @@ private:
 // read straight on and look at the errors once at the end.
 class JsonCursor {
 public:
-    JsonCursor(const nlohmann::json* value, nlohmann::json::json_pointer place, ReadErrors& errors);
+    JsonCursor(const nlohmann::ordered_json* value, nlohmann::ordered_json::json_pointer place, ReadErrors& errors);
 
     // The whole document.
-    static JsonCursor root(const nlohmann::json& document, ReadErrors& errors);
+    static JsonCursor root(const nlohmann::ordered_json& document, ReadErrors& errors);
 
     bool present() const noexcept { return value_ != nullptr; }
     bool isNull() const noexcept { return value_ && value_->is_null(); }
@@ -52,13 +53,14 @@ public:
     std::vector<std::pair<std::string, JsonCursor>> members() const;
 
     // Checks that this is an object and gives it whole, for values passed on untouched.
-    nlohmann::json anyObject() const;
+    nlohmann::ordered_json anyObject() const;
 
     bool boolean() const;
     std::int64_t integer(std::int64_t min, std::int64_t max) const;
     double number() const;
     std::string string() const;
     // The position in `choices` of this string.
+    std::size_t oneOf(std::span<const std::string_view> choices) const;
     std::size_t oneOf(std::initializer_list<std::string_view> choices) const;
 
     // `read(*this)` when the value is there and not null; otherwise none.
@@ -74,11 +76,11 @@ public:
 
 private:
     // Checks the value is there and satisfies `test`; otherwise records "expected <what>".
-    bool expect(bool (nlohmann::json::*test)() const noexcept, std::string_view what) const;
+    bool expect(bool (nlohmann::ordered_json::*test)() const noexcept, std::string_view what) const;
     void failExpected(std::string_view what) const;
 
-    const nlohmann::json* value_;
-    nlohmann::json::json_pointer place_;
+    const nlohmann::ordered_json* value_;
+    nlohmann::ordered_json::json_pointer place_;
     ReadErrors* errors_;
 };
 

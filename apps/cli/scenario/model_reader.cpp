@@ -91,13 +91,14 @@ Interest readInterest(const JsonCursor& cursor)
 Tagline readTagline(const JsonCursor& cursor)
 {
     cursor.object({"id", "text", "imageUrl"});
-    return Tagline{
-        .id = cursor["id"].string(), .text = cursor["text"].string(), .imageUrl = cursor["imageUrl"].ifPresent(readUrl)};
+    return Tagline{.id = cursor["id"].string(),
+                   .text = cursor["text"].string(),
+                   .imageUrl = cursor["imageUrl"].ifPresent(readUrl)};
 }
 
 AnyDictionary readDictionary(const JsonCursor& cursor)
 {
-    return AnyDictionary::fromJson(cursor.anyObject()).value_or(AnyDictionary());
+    return AnyDictionary::fromJson(nlohmann::json(cursor.anyObject())).value_or(AnyDictionary());
 }
 
 bool readFlag(const JsonCursor& cursor)
@@ -110,8 +111,8 @@ bool readFlag(const JsonCursor& cursor)
 ProfileDetailConfig readConfig(const JsonCursor& cursor)
 {
     cursor.object({"shareFrom", "openFrom", "isCurrentUserProfile", "shareProfile", "shouldUpdateUser",
-                   "isMysteryFanGame", "isPresentingMatch", "isSwipeableStarlistTeaser", "hideGamepad",
-                   "gamepadState", "rewindAvailable", "rewindPseudoEnabled", "zingAvailable", "passButtonAvailable"});
+                   "isMysteryFanGame", "isPresentingMatch", "isSwipeableStarlistTeaser", "hideGamepad", "gamepadState",
+                   "rewindAvailable", "rewindPseudoEnabled", "zingAvailable", "passButtonAvailable"});
     return ProfileDetailConfig{
         .shareFrom = readRawValue<ProfileDetailShareFrom>(cursor["shareFrom"], 8, "a share origin from 0 to 8"),
         .openFrom = readRawValue<ProfileDetailOpenFrom>(cursor["openFrom"], 12, "an opening place from 0 to 12 but 7"),

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "host/api_error.h"
 #include "profile_detail/model/profile_detail_config.h"
 #include "profile_detail/model/profile_detail_user.h"
+#include "profile_detail/sections/profile_section_type.h"
 
 namespace zeruv::cli {
 
@@ -23,13 +27,22 @@ struct UserPublication {
     std::optional<ProfileDetailUser> user;
 };
 
-// Something a host data manager publishes at a virtual time.
+// What a section the runner stands in for says about itself: whether it has content.
+struct SectionPublication {
+    ProfileSectionType section = ProfileSectionType::info;
+    bool loaded = false;
+};
+
+// Something a host data manager, or a stand-in section, publishes at a virtual time.
 struct Publication {
     Milliseconds at{0};
     Delivery thread = Delivery::main;
-    std::variant<UserPublication> value;
+    std::variant<UserPublication, SectionPublication> value;
     std::string place; // where it is written in the scenario
 };
+
+// The buttons of the action-button row, in its order.
+enum class ActionButton { rewind, pass, zing, like, boost };
 
 namespace action {
 
@@ -39,8 +52,22 @@ struct Wait {
 struct TapClose {};
 struct TapShare {};
 struct TapReport {};
+struct TapActionButton {
+    ActionButton button = ActionButton::like;
+};
 struct ViewPhoto {
     int index = 0;
+};
+struct TapInstagramPhoto {
+    int index = 0;
+};
+struct DismissPhotoViewer {};
+// The share sheet closes.
+struct FinishSharing {};
+struct CancelReport {};
+struct CompleteReport {};
+struct FailReport {
+    APIError error;
 };
 // Answers the oldest share-link request still waiting.
 struct ShareLinkSucceeds {
@@ -61,13 +88,17 @@ struct End {};
 
 } // namespace action
 
-using Action = std::variant<action::Wait, action::TapClose, action::TapShare, action::TapReport, action::ViewPhoto,
-                            action::ShareLinkSucceeds, action::ShareLinkFails, action::SetSwitch, action::End>;
+using Action =
+    std::variant<action::Wait, action::TapClose, action::TapShare, action::TapReport, action::TapActionButton,
+                 action::ViewPhoto, action::TapInstagramPhoto, action::DismissPhotoViewer, action::ShareLinkSucceeds,
+                 action::ShareLinkFails, action::FinishSharing, action::CancelReport, action::CompleteReport,
+                 action::FailReport, action::SetSwitch, action::End>;
 
 struct TimelineStep {
     Milliseconds at{0}; // when it happens; never before the step above it
     Action action;
     std::string place;
+    nlohmann::ordered_json source; // the step as written, for the trace
 };
 
 struct SwitchValue {
@@ -75,9 +106,13 @@ struct SwitchValue {
     bool value = false;
 };
 
-// What the host's services report about the device.
+// What the host's services report, and what it hands the screen.
 struct HostSettings {
     double statusBarHeight = 20;
+    std::string currentUserID = "viewer"; // the signed-in user
+    bool suppressWhisper = false;
+    bool whisperNote = false;                                     // the host has a note sent with a like to show
+    std::map<std::string, std::string, std::less<>> translations; // by key, for every table
 };
 
 // A whole run: how the screen is opened, the host around it and what happens, in virtual time
@@ -86,6 +121,8 @@ struct Scenario {
     ProfileDetailConfig config;
     std::vector<SwitchValue> switches;
     HostSettings host;
+    // The initial loaded flag of each section the scenario names; the others keep their default.
+    std::map<ProfileSectionType, bool> sections;
     std::vector<Publication> publications; // by time, in file order for equal times
     std::vector<TimelineStep> timeline;
 };

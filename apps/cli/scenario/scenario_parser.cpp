@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,28 @@ namespace {
 
 constexpr std::int64_t maxMilliseconds = 24LL * 60 * 60 * 1000;
 
+// "a", "b", "c"
+template <class Names>
+std::string quotedList(const Names& names)
+{
+    std::string list;
+    for (const auto& name : names) list += (list.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    return list;
+}
+
+// In the order of the enumeration, so a position is a case.
+const std::vector<std::string_view>& sectionTypeNames()
+{
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (int raw = 0; raw <= std::to_underlying(ProfileSectionType::interests); ++raw) {
+            all.push_back(toString(static_cast<ProfileSectionType>(raw)));
+        }
+        return all;
+    }();
+    return names;
+}
+
 // Where the parser stopped, counted as the JSON library counts: the column of the offending
 // character on its line.
 TextPosition positionOf(std::string_view text, std::size_t byte)
@@ -28,7 +51,7 @@ TextPosition positionOf(std::string_view text, std::size_t byte)
 }
 
 // The library's explanation without its own prefix and position.
-std::string reasonOf(const nlohmann::json::parse_error& error)
+std::string reasonOf(const nlohmann::ordered_json::parse_error& error)
 {
     const std::string what = error.what();
     const auto column = what.find("column ");
@@ -36,11 +59,11 @@ std::string reasonOf(const nlohmann::json::parse_error& error)
     return reason == std::string::npos ? what : what.substr(reason + 2);
 }
 
-std::expected<nlohmann::json, ScenarioError> parseJson(std::string_view text)
+std::expected<nlohmann::ordered_json, ScenarioError> parseJson(std::string_view text)
 {
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+        return nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::parse_error& error) {
         return std::unexpected(ScenarioError{"", reasonOf(error), positionOf(text, error.byte)});
     }
 }
@@ -50,11 +73,17 @@ Milliseconds readTime(const JsonCursor& cursor)
     return Milliseconds(cursor.integer(0, maxMilliseconds));
 }
 
+APIError readAPIError(const JsonCursor& cursor)
+{
+    return APIError{static_cast<int>(cursor["code"].integer(0, 999)), cursor["description"].string()};
+}
+
 Delivery readDelivery(const JsonCursor& cursor)
 {
-    return cursor.ifPresent([](const JsonCursor& thread) {
-               return thread.oneOf({"main", "background"}) == 0 ? Delivery::main : Delivery::background;
-           })
+    return cursor
+        .ifPresent([](const JsonCursor& thread) {
+            return thread.oneOf({"main", "background"}) == 0 ? Delivery::main : Delivery::background;
+        })
         .value_or(Delivery::main);
 }
 
@@ -63,9 +92,7 @@ std::string checkedSwitchKey(std::string key, const JsonCursor& place)
 {
     const auto& known = knownSwitchKeys();
     if (std::find(known.begin(), known.end(), key) == known.end()) {
-        std::string message = "unknown switch \"" + key + "\"; expected one of ";
-        for (const auto& name : known) message += (&name == &known.front() ? "\"" : ", \"") + name + "\"";
-        place.fail(message);
+        place.fail("unknown switch \"" + key + "\"; expected one of " + quotedList(known));
     }
     return key;
 }
@@ -74,7 +101,8 @@ std::vector<SwitchValue> readSwitches(const JsonCursor& cursor)
 {
     std::vector<SwitchValue> switches;
     if (!cursor.present()) return switches;
-    for (const auto& [key, value] : cursor.members()) switches.push_back({checkedSwitchKey(key, value), value.boolean()});
+    for (const auto& [key, value] : cursor.members())
+        switches.push_back({checkedSwitchKey(key, value), value.boolean()});
     return switches;
 }
 
@@ -82,9 +110,37 @@ HostSettings readHost(const JsonCursor& cursor)
 {
     HostSettings host;
     if (!cursor.present()) return host;
-    cursor.object({"statusBarHeight"});
+    cursor.object({"statusBarHeight", "currentUserID", "suppressWhisper", "whisperNote", "translations"});
     host.statusBarHeight = cursor["statusBarHeight"].ifPresent(&JsonCursor::number).value_or(host.statusBarHeight);
+    host.currentUserID = cursor["currentUserID"].ifPresent(&JsonCursor::string).value_or(host.currentUserID);
+    host.suppressWhisper = cursor["suppressWhisper"].ifPresent(&JsonCursor::boolean).value_or(false);
+    host.whisperNote = cursor["whisperNote"].ifPresent(&JsonCursor::boolean).value_or(false);
+    if (cursor["translations"].present()) {
+        for (const auto& [key, text] : cursor["translations"].members()) host.translations[key] = text.string();
+    }
     return host;
+}
+
+ProfileSectionType readSectionType(const JsonCursor& cursor)
+{
+    return static_cast<ProfileSectionType>(cursor.oneOf(sectionTypeNames()));
+}
+
+std::map<ProfileSectionType, bool> readSections(const JsonCursor& cursor)
+{
+    std::map<ProfileSectionType, bool> sections;
+    if (!cursor.present()) return sections;
+    for (const auto& [name, setting] : cursor.members()) {
+        const auto& names = sectionTypeNames();
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) {
+            setting.fail("unknown section; expected one of " + quotedList(names));
+            continue;
+        }
+        setting.object({"initiallyLoaded"});
+        sections[static_cast<ProfileSectionType>(found - names.begin())] = setting["initiallyLoaded"].boolean();
+    }
+    return sections;
 }
 
 UserPublication readUserPublication(const JsonCursor& value)
@@ -95,14 +151,22 @@ UserPublication readUserPublication(const JsonCursor& value)
 
 Publication readPublication(const JsonCursor& cursor)
 {
-    cursor.object({"at", "thread", "source", "value"});
-    cursor["source"].oneOf({"user"});
-    return Publication{
-        .at = readTime(cursor["at"]),
-        .thread = readDelivery(cursor["thread"]),
-        .value = readUserPublication(cursor["value"]),
-        .place = cursor.place(),
-    };
+    Publication publication{.value = UserPublication{}, .place = cursor.place()};
+    if (!cursor.object()) return publication;
+    const bool fromUser = cursor["source"].oneOf({"user", "section"}) == 0;
+    if (fromUser) {
+        cursor.object({"at", "thread", "source", "value"});
+    } else {
+        cursor.object({"at", "thread", "source", "section", "value"});
+    }
+    publication.at = readTime(cursor["at"]);
+    publication.thread = readDelivery(cursor["thread"]);
+    if (fromUser) {
+        publication.value = readUserPublication(cursor["value"]);
+    } else {
+        publication.value = SectionPublication{readSectionType(cursor["section"]), cursor["value"].boolean()};
+    }
+    return publication;
 }
 
 std::vector<Publication> readPublications(const JsonCursor& cursor)
@@ -130,9 +194,23 @@ const std::vector<ActionKind>& actionKinds()
         {"tapClose", {}, [](const JsonCursor&) -> Action { return action::TapClose{}; }},
         {"tapShare", {}, [](const JsonCursor&) -> Action { return action::TapShare{}; }},
         {"tapReport", {}, [](const JsonCursor&) -> Action { return action::TapReport{}; }},
+        {"tapActionButton",
+         {"button"},
+         [](const JsonCursor& c) -> Action {
+             return action::TapActionButton{
+                 static_cast<ActionButton>(c["button"].oneOf({"rewind", "pass", "zing", "like", "boost"}))};
+         }},
         {"viewPhoto",
          {"index"},
-         [](const JsonCursor& c) -> Action { return action::ViewPhoto{static_cast<int>(c["index"].integer(0, 1000))}; }},
+         [](const JsonCursor& c) -> Action {
+             return action::ViewPhoto{static_cast<int>(c["index"].integer(0, 1000))};
+         }},
+        {"tapInstagramPhoto",
+         {"index"},
+         [](const JsonCursor& c) -> Action {
+             return action::TapInstagramPhoto{static_cast<int>(c["index"].integer(0, 1000))};
+         }},
+        {"dismissPhotoViewer", {}, [](const JsonCursor&) -> Action { return action::DismissPhotoViewer{}; }},
         {"shareLinkSucceeds",
          {"link", "thread"},
          [](const JsonCursor& c) -> Action {
@@ -141,10 +219,14 @@ const std::vector<ActionKind>& actionKinds()
         {"shareLinkFails",
          {"code", "description", "thread"},
          [](const JsonCursor& c) -> Action {
-             return action::ShareLinkFails{
-                 APIError{static_cast<int>(c["code"].integer(0, 999)), c["description"].string()},
-                 readDelivery(c["thread"])};
+             return action::ShareLinkFails{readAPIError(c), readDelivery(c["thread"])};
          }},
+        {"finishSharing", {}, [](const JsonCursor&) -> Action { return action::FinishSharing{}; }},
+        {"cancelReport", {}, [](const JsonCursor&) -> Action { return action::CancelReport{}; }},
+        {"completeReport", {}, [](const JsonCursor&) -> Action { return action::CompleteReport{}; }},
+        {"failReport",
+         {"code", "description"},
+         [](const JsonCursor& c) -> Action { return action::FailReport{readAPIError(c)}; }},
         {"setSwitch",
          {"key", "value", "thread"},
          [](const JsonCursor& c) -> Action {
@@ -165,9 +247,9 @@ const ActionKind* findActionKind(const JsonCursor& cursor)
         std::find_if(kinds.begin(), kinds.end(), [&](const ActionKind& kind) { return kind.name == name; });
     if (found != kinds.end()) return &*found;
     if (cursor.present() && !cursor.isNull()) {
-        std::string message = "unknown action \"" + name + "\"; expected one of ";
-        for (const auto& kind : kinds) message += (&kind == &kinds.front() ? "\"" : ", \"") + std::string(kind.name) + "\"";
-        cursor.fail(message);
+        std::vector<std::string_view> names;
+        for (const auto& kind : kinds) names.push_back(kind.name);
+        cursor.fail("unknown action \"" + name + "\"; expected one of " + quotedList(names));
     }
     return nullptr;
 }
@@ -200,7 +282,7 @@ std::vector<TimelineStep> readTimeline(const JsonCursor& cursor)
         Action action = kind->read(step);
         now = start;
         if (const auto* wait = std::get_if<action::Wait>(&action)) now += wait->duration;
-        timeline.push_back(TimelineStep{start, std::move(action), step.place()});
+        timeline.push_back(TimelineStep{start, std::move(action), step.place(), step.anyObject()});
     }
     return timeline;
 }
@@ -214,11 +296,12 @@ std::expected<Scenario, ScenarioError> parseScenario(std::string_view text)
 
     ReadErrors errors;
     const JsonCursor root = JsonCursor::root(*document, errors);
-    root.object({"config", "switches", "host", "publications", "timeline"});
+    root.object({"config", "switches", "host", "sections", "publications", "timeline"});
     Scenario scenario{
         .config = readConfig(root["config"]),
         .switches = readSwitches(root["switches"]),
         .host = readHost(root["host"]),
+        .sections = readSections(root["sections"]),
         .publications = readPublications(root["publications"]),
         .timeline = readTimeline(root["timeline"]),
     };
