@@ -1,0 +1,76 @@
+#include "cli/run/headless_host.h"
+
+#include <utility>
+
+#include "cli/host/fixed_app_service.h"
+#include "cli/host/fixed_whisper_suppression_provider.h"
+#include "cli/host/recording_file_manager.h"
+#include "cli/host/recording_modal_window.h"
+#include "cli/host/table_translation_bundle.h"
+#include "cli/host/tracing_analytics_service.h"
+#include "cli/standins/stand_in_instagram_collection_plugin.h"
+
+namespace zeruv::cli {
+
+namespace {
+
+// The sections whose data arrives with the profile start out shown; the others wait for their
+// own report.
+bool startsLoaded(ProfileSectionType type)
+{
+    return type == ProfileSectionType::info || type == ProfileSectionType::bio || type == ProfileSectionType::anthem;
+}
+
+std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> makeSections(const Scenario& scenario,
+                                                                                  TraceWriter& trace)
+{
+    std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> sections;
+    for (int raw = 0; raw <= std::to_underlying(ProfileSectionType::interests); ++raw) {
+        const auto type = static_cast<ProfileSectionType>(raw);
+        const auto given = scenario.sections.find(type);
+        const bool initiallyLoaded = given == scenario.sections.end() ? startsLoaded(type) : given->second;
+        sections.emplace(type, std::make_shared<StandInSectionBuilder>(trace, type, initiallyLoaded));
+    }
+    return sections;
+}
+
+std::shared_ptr<InMemoryConfigService> makeConfigService(const Scenario& scenario)
+{
+    auto service = std::make_shared<InMemoryConfigService>();
+    for (const auto& [key, value] : scenario.switches) service->setValue(key, value);
+    return service;
+}
+
+} // namespace
+
+HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::shared_ptr<ManualMainQueue> mainQueue)
+    : mainQueue_(std::move(mainQueue)), analyticsService_(std::make_shared<TracingAnalyticsService>(trace)),
+      configService_(makeConfigService(scenario)),
+      appService_(std::make_shared<FixedAppService>(scenario.host.statusBarHeight)),
+      dataManager_(std::make_shared<ScriptedProfileDetailDataManager>(trace)),
+      currentUser_(User{scenario.host.currentUserID}),
+      fileManager_(std::make_shared<RecordingFileManager>(trace, mainQueue_)),
+      translationBundle_(std::make_shared<TableTranslationBundle>(scenario.host.translations)),
+      whisperSuppressionProvider_(std::make_shared<FixedWhisperSuppressionProvider>(scenario.host.suppressWhisper)),
+      viewFactory_(std::make_shared<HeadlessViewFactory>(trace, mainQueue_)),
+      modalWindow_(std::make_shared<RecordingModalWindow>(trace)),
+      navigator_(std::make_shared<RecordingNavigator>(trace, mainQueue_)),
+      userReportBuilder_(std::make_shared<StandInUserReportBuilder>(trace)),
+      reportingViewFactory_(std::make_shared<StandInReportingViewFactory>()),
+      gamepadBuilder_(std::make_shared<StandInGamepadBuilder>(trace)),
+      taglineBuilder_(std::make_shared<StandInTaglineBuilder>(trace)),
+      whisperBuilder_(std::make_shared<StandInWhisperBuilder>(trace)),
+      shareBuilder_(std::make_shared<StandInShareBuilder>(trace)),
+      photoViewerBuilder_(std::make_shared<StandInInstagramPhotoViewerBuilder>(trace)),
+      sections_(makeSections(scenario, trace)),
+      instagramCollectionPlugin_(std::make_shared<StandInInstagramCollectionPlugin>(
+          scenario.sections.contains(ProfileSectionType::instagram) ? sections_.at(ProfileSectionType::instagram)
+                                                                    : nullptr))
+{}
+
+std::shared_ptr<ProfileSectionBuilder> HeadlessHost::profileSectionBuilder(ProfileSectionType type) const
+{
+    return sections_.at(type);
+}
+
+} // namespace zeruv::cli

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "cli/host/recording_navigator.h"
+#include "cli/host/scripted_profile_detail_data_manager.h"
+#include "cli/scenario/scenario.h"
+#include "cli/standins/stand_in_children.h"
+#include "cli/standins/stand_in_section_builder.h"
+#include "cli/trace/trace_writer.h"
+#include "cli/view/headless_view_factory.h"
+#include "foundations/streams/manual_main_queue.h"
+#include "host/config/in_memory_config_service.h"
+#include "profile_detail/builder/profile_detail_dependency.h"
+
+namespace zeruv::cli {
+
+// The host application around the screen in a headless run: in-memory services set up from the
+// scenario, recording presentation, and stand-ins for the parts the module does not make itself.
+// Everything it writes goes to `trace`, which must outlive it.
+class HeadlessHost final : public ProfileDetailDependency {
+public:
+    HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::shared_ptr<ManualMainQueue> mainQueue);
+
+    std::shared_ptr<AnalyticsService> analyticsService() const override { return analyticsService_; }
+    std::shared_ptr<ConfigProtocol> configService() const override { return configService_; }
+    std::shared_ptr<AppService> appService() const override { return appService_; }
+    std::shared_ptr<ProfileDetailDataManager> profileDetailDataManager() const override { return dataManager_; }
+    CurrentValueSubject<User> currentUserSubject() const override { return currentUser_; }
+    std::shared_ptr<FileManager> fileManager() const override { return fileManager_; }
+    std::shared_ptr<MainQueue> mainQueue() const override { return mainQueue_; }
+    std::shared_ptr<TranslationBundle> translationBundle() const override { return translationBundle_; }
+    std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override
+    {
+        return whisperSuppressionProvider_;
+    }
+
+    std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory_; }
+    std::shared_ptr<ModalWindow> modalWindow() const override { return modalWindow_; }
+    std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override { return navigator_; }
+
+    std::shared_ptr<UserReportBuilder> userReportBuilder() const override { return userReportBuilder_; }
+    std::shared_ptr<ReportingViewControllableFactory> reportingViewControllableFactory() const override
+    {
+        return reportingViewFactory_;
+    }
+    std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override
+    {
+        return instagramCollectionPlugin_;
+    }
+    std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilder_; }
+
+    std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override;
+    std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override { return taglineBuilder_; }
+    std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder_; }
+    std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder_; }
+    std::shared_ptr<InstagramPhotoViewerBuilder> instagramPhotoViewerBuilder() const override
+    {
+        return photoViewerBuilder_;
+    }
+
+    // What the scenario drives directly.
+    InMemoryConfigService& config() const { return *configService_; }
+    ScriptedProfileDetailDataManager& dataManager() const { return *dataManager_; }
+    const HeadlessViewFactory& views() const { return *viewFactory_; }
+    StandInSectionBuilder& section(ProfileSectionType type) const { return *sections_.at(type); }
+    const StandInShareBuilder& shareSheets() const { return *shareBuilder_; }
+    const StandInUserReportBuilder& reporting() const { return *userReportBuilder_; }
+    const StandInInstagramPhotoViewerBuilder& photoViewers() const { return *photoViewerBuilder_; }
+    const StandInGamepadBuilder& actionButtons() const { return *gamepadBuilder_; }
+
+private:
+    const std::shared_ptr<ManualMainQueue> mainQueue_;
+    const std::shared_ptr<AnalyticsService> analyticsService_;
+    const std::shared_ptr<InMemoryConfigService> configService_;
+    const std::shared_ptr<AppService> appService_;
+    const std::shared_ptr<ScriptedProfileDetailDataManager> dataManager_;
+    const CurrentValueSubject<User> currentUser_;
+    const std::shared_ptr<FileManager> fileManager_;
+    const std::shared_ptr<TranslationBundle> translationBundle_;
+    const std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider_;
+    const std::shared_ptr<HeadlessViewFactory> viewFactory_;
+    const std::shared_ptr<ModalWindow> modalWindow_;
+    const std::shared_ptr<RecordingNavigator> navigator_;
+    const std::shared_ptr<StandInUserReportBuilder> userReportBuilder_;
+    const std::shared_ptr<StandInReportingViewFactory> reportingViewFactory_;
+    const std::shared_ptr<StandInGamepadBuilder> gamepadBuilder_;
+    const std::shared_ptr<StandInTaglineBuilder> taglineBuilder_;
+    const std::shared_ptr<StandInWhisperBuilder> whisperBuilder_;
+    const std::shared_ptr<StandInShareBuilder> shareBuilder_;
+    const std::shared_ptr<StandInInstagramPhotoViewerBuilder> photoViewerBuilder_;
+    const std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> sections_;
+    const std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin_;
+};
+
+} // namespace zeruv::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "foundations/streams/log.h"
+#include "host/color.h"
+#include "host/gamepad/gamepad_module_bridging_config.h"
+#include "profile_detail/children/profile_share_intent.h"
+#include "profile_detail/context/profile_detail_view_state.h"
+#include "profile_detail/model/profile_detail_user.h"
+
+namespace zeruv::cli {
+
+// The value, or null when absent.
+template <class T>
+nlohmann::ordered_json orNull(const std::optional<T>& value)
+{
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+// How values of the screen appear in the trace (docs/trace-format.md).
+nlohmann::ordered_json traceJson(const LogEntry& entry);
+nlohmann::ordered_json traceJson(const ProfileDetailViewState& state);
+// A profile by what identifies it: its user ID and first name.
+nlohmann::ordered_json traceJson(const ProfileDetailUser& user);
+// Raw values of the origin and source, the photo's ID and the link.
+nlohmann::ordered_json traceJson(const ProfileShareIntent& intent);
+nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config);
+// "#RRGGBBAA".
+nlohmann::ordered_json traceJson(const Color& color);
+
+// traceJson of the value, or null when absent.
+template <class T>
+nlohmann::ordered_json traceJsonOrNull(const std::optional<T>& value)
+{
+    return value ? traceJson(*value) : nlohmann::ordered_json(nullptr);
+}
+
+} // namespace zeruv::cli

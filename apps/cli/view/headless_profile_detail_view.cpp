@@ -1,0 +1,146 @@
+#include "cli/view/headless_profile_detail_view.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cli/standins/named_view.h"
+#include "cli/trace/trace_json.h"
+
+namespace zeruv::cli {
+
+HeadlessProfileDetailView::HeadlessProfileDetailView(TraceWriter& trace, std::shared_ptr<MainQueue> mainQueue,
+                                                     AnyPublisher<std::optional<ProfileDetailViewState>> viewState)
+    : trace_(trace), mainQueue_(std::move(mainQueue)), viewState_(std::move(viewState))
+{}
+
+void HeadlessProfileDetailView::appear()
+{
+    traceCall("appear");
+    viewStateSubscription_ = viewState_.sink(
+        weak_from_this(), [](HeadlessProfileDetailView& self, const std::optional<ProfileDetailViewState>& state) {
+            self.render(state);
+        });
+}
+
+void HeadlessProfileDetailView::disappear()
+{
+    traceCall("disappear");
+    viewStateSubscription_ = AnyCancellable();
+}
+
+void HeadlessProfileDetailView::setReceiver(std::weak_ptr<ProfileDetailReceiver> receiver)
+{
+    receiver_ = std::move(receiver);
+}
+
+void HeadlessProfileDetailView::animateContentOffset(Point offset, std::chrono::milliseconds duration,
+                                                     std::function<void()> completion)
+{
+    traceCall("animateContentOffset",
+              {{"offset", {{"x", offset.x}, {"y", offset.y}}}, {"durationMs", duration.count()}});
+    mainQueue_->schedule(duration, std::move(completion)).store(animations_);
+}
+
+void HeadlessProfileDetailView::addChild(ViewControllable& child)
+{
+    traceCall("addChild", child);
+}
+
+void HeadlessProfileDetailView::removeChild(ViewControllable& child)
+{
+    traceCall("removeChild", child);
+}
+
+void HeadlessProfileDetailView::setSections(std::vector<std::shared_ptr<ViewControllable>> sections)
+{
+    if (sections == sections_) return;
+    sections_ = std::move(sections);
+    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    for (const auto& section : sections_) names.push_back(viewName(*section));
+    traceCall("setSections", {{"sections", names}});
+}
+
+void HeadlessProfileDetailView::insertTaglineView(std::shared_ptr<ViewControllable> tagline)
+{
+    traceCall("insertTaglineView", *tagline);
+    children_.push_back(std::move(tagline));
+}
+
+void HeadlessProfileDetailView::removeTaglineView(const std::shared_ptr<ViewControllable>& tagline)
+{
+    traceCall("removeTaglineView", *tagline);
+    std::erase(children_, tagline);
+}
+
+void HeadlessProfileDetailView::insertWhisperView(std::shared_ptr<ViewControllable> whisper, bool animated)
+{
+    traceCall("insertWhisperView", {{"view", viewName(*whisper)}, {"animated", animated}});
+    children_.push_back(std::move(whisper));
+}
+
+void HeadlessProfileDetailView::removeWhisperView(const std::shared_ptr<ViewControllable>& whisper)
+{
+    traceCall("removeWhisperView", *whisper);
+    std::erase(children_, whisper);
+}
+
+void HeadlessProfileDetailView::addGamepadView(std::shared_ptr<ViewControllable> gamepad)
+{
+    traceCall("addGamepadView", *gamepad);
+    children_.push_back(std::move(gamepad));
+}
+
+void HeadlessProfileDetailView::removeGamepadView(const std::shared_ptr<ViewControllable>& gamepad)
+{
+    traceCall("removeGamepadView", *gamepad);
+    std::erase(children_, gamepad);
+}
+
+void HeadlessProfileDetailView::setGamepadContainerHeight(double height)
+{
+    traceCall("setGamepadContainerHeight", {{"height", height}});
+}
+
+void HeadlessProfileDetailView::setUpCardTransition(const ViewHandle& /*cardView*/, const ImageHandle& /*image*/)
+{
+    traceCall("setUpCardTransition");
+}
+
+void HeadlessProfileDetailView::finishAppearing()
+{
+    traceCall("finishAppearing");
+}
+
+void HeadlessProfileDetailView::showPhotos()
+{
+    traceCall("showPhotos");
+}
+
+void HeadlessProfileDetailView::hidePhotos()
+{
+    traceCall("hidePhotos");
+}
+
+void HeadlessProfileDetailView::prepareToAppear()
+{
+    traceCall("prepareToAppear");
+}
+
+void HeadlessProfileDetailView::render(const std::optional<ProfileDetailViewState>& state)
+{
+    trace_.write("viewState", {{"viewState", traceJsonOrNull(state)}});
+}
+
+void HeadlessProfileDetailView::traceCall(const char* call, const nlohmann::ordered_json& fields)
+{
+    nlohmann::ordered_json line = {{"call", call}};
+    line.update(fields);
+    trace_.write("view", line);
+}
+
+void HeadlessProfileDetailView::traceCall(const char* call, const ViewControllable& view)
+{
+    traceCall(call, {{"view", viewName(view)}});
+}
+
+} // namespace zeruv::cli

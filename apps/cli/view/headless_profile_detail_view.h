@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cli/trace/trace_writer.h"
+#include "foundations/streams/any_cancellable.h"
+#include "foundations/streams/any_publisher.h"
+#include "foundations/streams/main_queue.h"
+#include "profile_detail/context/profile_detail_view_state.h"
+#include "profile_detail/view/profile_detail_view.h"
+
+namespace zeruv::cli {
+
+// The screen's view without a toolkit: it writes what it is told to the trace ("viewState" for
+// every view state it renders, "view" for every other call) and hands the scenario's taps to its
+// receiver. Animations take their duration in the main queue's time.
+class HeadlessProfileDetailView final : public ProfileDetailView,
+                                        public std::enable_shared_from_this<HeadlessProfileDetailView> {
+public:
+    HeadlessProfileDetailView(TraceWriter& trace, std::shared_ptr<MainQueue> mainQueue,
+                              AnyPublisher<std::optional<ProfileDetailViewState>> viewState);
+
+    // On screen: renders every view state from now on, on whatever thread delivers it.
+    void appear();
+    // Off screen: renders nothing more.
+    void disappear();
+
+    // Where taps go; null once the screen's logic is gone.
+    std::shared_ptr<ProfileDetailReceiver> receiver() const { return receiver_.lock(); }
+
+    void setReceiver(std::weak_ptr<ProfileDetailReceiver> receiver) override;
+    void animateContentOffset(Point offset, std::chrono::milliseconds duration,
+                              std::function<void()> completion) override;
+
+    void addChild(ViewControllable& child) override;
+    void removeChild(ViewControllable& child) override;
+
+    void setSections(std::vector<std::shared_ptr<ViewControllable>> sections) override;
+    void insertTaglineView(std::shared_ptr<ViewControllable> tagline) override;
+    void removeTaglineView(const std::shared_ptr<ViewControllable>& tagline) override;
+    void insertWhisperView(std::shared_ptr<ViewControllable> whisper, bool animated) override;
+    void removeWhisperView(const std::shared_ptr<ViewControllable>& whisper) override;
+    void addGamepadView(std::shared_ptr<ViewControllable> gamepad) override;
+    void removeGamepadView(const std::shared_ptr<ViewControllable>& gamepad) override;
+    void setGamepadContainerHeight(double height) override;
+
+    void setUpCardTransition(const ViewHandle& cardView, const ImageHandle& image) override;
+    void finishAppearing() override;
+    void showPhotos() override;
+    void hidePhotos() override;
+    void prepareToAppear() override;
+
+private:
+    void render(const std::optional<ProfileDetailViewState>& state);
+    void traceCall(const char* call, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+    void traceCall(const char* call, const ViewControllable& view);
+
+    TraceWriter& trace_;
+    const std::shared_ptr<MainQueue> mainQueue_;
+    std::weak_ptr<ProfileDetailReceiver> receiver_;
+    std::vector<std::shared_ptr<ViewControllable>> sections_;
+    std::vector<std::shared_ptr<ViewControllable>> children_; // tagline, note and action buttons
+    const AnyPublisher<std::optional<ProfileDetailViewState>> viewState_;
+    AnyCancellable viewStateSubscription_;
+    CancellableSet animations_;
+};
+
+} // namespace zeruv::cli
