@@ -1,0 +1,252 @@
+#include "cli/run/scenario_runner.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "cli/host/delivery.h"
+#include "cli/host/scripted_user_data_manager.h"
+#include "cli/host/tracing_listener.h"
+#include "cli/run/headless_host.h"
+#include "cli/standins/named_view.h"
+#include "cli/trace/trace_json.h"
+#include "foundations/node/leak_tracker.h"
+#include "profile_detail/builder/profile_detail_builder_imp.h"
+#include "profile_detail/children/instagram_collection_listener.h"
+#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+
+namespace zeruv::cli {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// One run: the screen, the host around it and the clock, for the length of `run()`.
+class ScenarioRun {
+public:
+    ScenarioRun(const Scenario& scenario, std::ostream& out)
+        : scenario_(scenario), queue_(std::make_shared<ManualMainQueue>()),
+          trace_(
+              out, [queue = queue_] { return queue->now(); }, [queue = queue_] { return queue->isMainThread(); }),
+          logSink_([this](const LogEntry& entry) { trace_.write("log", traceJson(entry)); })
+    {}
+
+    std::expected<void, RunFailure> run()
+    {
+        {
+            const LeakTracker leaks;
+            playScreen();
+            trace_.write("leaks", {{"alive", leaks.aliveNodes()}});
+        }
+        if (failure_) return std::unexpected(*failure_);
+        return {};
+    }
+
+private:
+    void playScreen()
+    {
+        host_ = std::make_shared<HeadlessHost>(scenario_, trace_, queue_);
+        user_ = std::make_shared<ScriptedUserDataManager>();
+        listener_ = std::make_shared<TracingListener>(trace_);
+        buildAndStart();
+        for (const auto& publication : scenario_.publications) {
+            publicationTimers_.push_back(
+                queue_->schedule(publication.at, [this, &publication] { publish(publication); }));
+        }
+        for (std::size_t index = 0; index < scenario_.timeline.size() && !failure_; ++index) {
+            play(index, scenario_.timeline[index]);
+        }
+        if (!failure_ && !scenario_.publications.empty()) advanceTo(scenario_.publications.back().at);
+        if (flow_) endScreen();
+        publicationTimers_.clear();
+        listener_.reset();
+        user_.reset();
+        host_.reset();
+        queue_->drain();
+    }
+
+    void buildAndStart()
+    {
+        ProfileDetailBuilderImp builder(host_);
+        flow_ = builder.build(
+            listener_, user_,
+            GetProfileDetailConfigAction(std::make_shared<ProfileDetailConfigDataManagerImp>(scenario_.config)),
+            ViewHandle(std::make_shared<NamedView>("photoCarousel")),
+            scenario_.host.whisperNote ? std::make_shared<WhisperInfoViewModel>() : nullptr);
+        trace_.write("flow", {{"event", "built"}});
+        trace_.write("flow", {{"event", "started"}});
+        flow_->start();
+        if (const auto view = host_->views().view()) view->appear();
+        queue_->drain();
+    }
+
+    void endScreen()
+    {
+        if (const auto view = host_->views().view()) view->disappear();
+        trace_.write("flow", {{"event", "ended"}});
+        flow_->end();
+        flow_.reset();
+        queue_->drain();
+    }
+
+    void play(std::size_t index, const TimelineStep& step)
+    {
+        advanceTo(step.at);
+        if (failure_) return;
+        trace_.write("step", {{"index", index}, {"step", step.source}});
+        if (auto problem = perform(step.action)) fail(step.place, std::move(*problem));
+        queue_->drain();
+    }
+
+    // What went wrong, if the action found nothing to act on.
+    std::optional<std::string> perform(const Action& action)
+    {
+        return std::visit(
+            Overloaded{
+                [&](const action::Wait& wait) -> std::optional<std::string> {
+                    queue_->advance(wait.duration);
+                    return std::nullopt;
+                },
+                [&](const action::TapClose&) { return onReceiver([](ProfileDetailReceiver& r) { r.close(); }); },
+                [&](const action::TapShare&) { return onReceiver([](ProfileDetailReceiver& r) { r.share(); }); },
+                [&](const action::TapReport&) { return onReceiver([](ProfileDetailReceiver& r) { r.report(); }); },
+                [&](const action::ViewPhoto& view) {
+                    return onReceiver([&](ProfileDetailReceiver& r) { r.photoPageViewed(view.index); });
+                },
+                [&](const action::TapActionButton& tap) {
+                    return unless(host_->actionButtons().tap(tap.button), "no action-button row is attached");
+                },
+                [&](const action::TapInstagramPhoto& tap) -> std::optional<std::string> {
+                    const auto listener = std::dynamic_pointer_cast<InstagramCollectionListener>(
+                        host_->section(ProfileSectionType::instagram).listener());
+                    if (!listener) return "no Instagram section has been built";
+                    listener->instagramCollectionDidSelectPhoto(tap.index);
+                    return std::nullopt;
+                },
+                [&](const action::DismissPhotoViewer&) {
+                    return unless(host_->photoViewers().tapDismiss(), "no Instagram photo viewer is attached");
+                },
+                [&](const action::ShareLinkSucceeds& answer) {
+                    return unless(
+                        host_->dataManager().answerShareLink(CreateShareLinkResponse{answer.link}, answer.thread),
+                        "no share-link request is waiting");
+                },
+                [&](const action::ShareLinkFails& answer) {
+                    return unless(host_->dataManager().answerShareLink(std::unexpected(answer.error), answer.thread),
+                                  "no share-link request is waiting");
+                },
+                [&](const action::FinishSharing&) {
+                    return unless(host_->shareSheets().finishSharing(), "no share sheet is attached");
+                },
+                [&](const action::CancelReport&) {
+                    return unless(host_->reporting().cancel(), "no reporting screen is attached");
+                },
+                [&](const action::CompleteReport&) {
+                    return unless(host_->reporting().complete(), "no reporting screen is attached");
+                },
+                [&](const action::FailReport& failure) {
+                    return unless(host_->reporting().fail(failure.error), "no reporting screen is attached");
+                },
+                [&](const action::SetSwitch& change) -> std::optional<std::string> {
+                    deliverOn(change.thread, [&] { host_->config().setValue(change.key, change.value); });
+                    return std::nullopt;
+                },
+                [&](const action::End&) -> std::optional<std::string> {
+                    if (!flow_) return "the screen has already ended";
+                    endScreen();
+                    return std::nullopt;
+                },
+            },
+            action);
+    }
+
+    template <class Tap>
+    std::optional<std::string> onReceiver(Tap&& tap)
+    {
+        const auto view = host_->views().view();
+        const auto receiver = view ? view->receiver() : nullptr;
+        if (!receiver) return "the screen has ended";
+        tap(*receiver);
+        return std::nullopt;
+    }
+
+    static std::optional<std::string> unless(bool done, const char* problem)
+    {
+        return done ? std::nullopt : std::optional<std::string>(problem);
+    }
+
+    void publish(const Publication& publication)
+    {
+        if (failure_) return;
+        std::visit(Overloaded{
+                       [&](const UserPublication& value) {
+                           deliverOn(publication.thread, [&] {
+                               trace_.write("publish", {{"place", publication.place},
+                                                        {"source", "user"},
+                                                        {"value", traceJsonOrNull(value.user)}});
+                               user_->publish(value.user);
+                           });
+                       },
+                       [&](const SectionPublication& value) {
+                           const auto listener = host_->section(value.section).listener();
+                           if (!listener) {
+                               fail(publication.place,
+                                    "no " + std::string(toString(value.section)) + " section has been built");
+                               return;
+                           }
+                           deliverOn(publication.thread, [&] {
+                               trace_.write("publish", {{"place", publication.place},
+                                                        {"source", "section"},
+                                                        {"section", toString(value.section)},
+                                                        {"value", value.loaded}});
+                               listener->didUpdateSectionVisibility(value.section, value.loaded);
+                           });
+                       },
+                   },
+                   publication.value);
+    }
+
+    void advanceTo(Milliseconds time)
+    {
+        const std::chrono::nanoseconds target = time;
+        if (target > queue_->now()) {
+            queue_->advance(target - queue_->now());
+        } else {
+            queue_->drain();
+        }
+    }
+
+    void fail(const std::string& place, std::string message)
+    {
+        if (!failure_) failure_ = RunFailure{place, std::move(message)};
+    }
+
+    const Scenario& scenario_;
+    const std::shared_ptr<ManualMainQueue> queue_;
+    TraceWriter trace_;
+    ScopedLogSink logSink_;
+    std::shared_ptr<HeadlessHost> host_;
+    std::shared_ptr<ScriptedUserDataManager> user_;
+    std::shared_ptr<TracingListener> listener_;
+    std::shared_ptr<ProfileDetailFlow> flow_;
+    std::vector<AnyCancellable> publicationTimers_;
+    std::optional<RunFailure> failure_;
+};
+
+} // namespace
+
+std::string describe(const RunFailure& failure)
+{
+    return failure.place + ": " + failure.message;
+}
+
+std::expected<void, RunFailure> runScenario(const Scenario& scenario, std::ostream& out)
+{
+    return ScenarioRun(scenario, out).run();
+}
+
+} // namespace zeruv::cli
