@@ -12,12 +12,6 @@ inline const void* threadTag() noexcept
     return &tag;
 }
 
-bool registerExpeditedBarrier() noexcept;
-
-// With a process-wide expedited barrier (membarrier) the owner's side of the handshake below needs
-// only a compiler fence; without it both sides use sequentially consistent accesses.
-inline const bool expeditedBarrierAvailable = registerExpeditedBarrier();
-
 // A mutex that costs no atomic read-modify-write while only one thread uses it.
 //
 // The first thread to lock becomes the owner and locks by publishing `ownerHeld_` with plain
@@ -25,6 +19,8 @@ inline const bool expeditedBarrierAvailable = registerExpeditedBarrier();
 // process-wide barrier that pairs with the owner's compiler fence, and waits until the owner
 // leaves a critical section it may be in. From then on everyone, the owner included, uses the
 // mutex. Critical sections must be short and must never call out.
+//
+// Where the kernel offers no such barrier nobody becomes the owner: the lock is a plain mutex.
 class BiasedLock {
 public:
     void lock() noexcept
@@ -65,15 +61,13 @@ public:
     }
 
 private:
+    // The owner's half of the handshake: the revoking thread's barrier makes this store and the
+    // owner's next load of `revoked_` behave as if separated by a full fence.
     template <class V>
     static void publish(std::atomic<V>& target, V value) noexcept
     {
-        if (expeditedBarrierAvailable) {
-            target.store(value, std::memory_order_release);
-            std::atomic_signal_fence(std::memory_order_seq_cst);
-        } else {
-            target.store(value, std::memory_order_seq_cst);
-        }
+        target.store(value, std::memory_order_release);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
     }
 
     bool tryFastLock() noexcept
