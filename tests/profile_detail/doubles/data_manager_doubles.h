@@ -1,10 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "doubles/subscription_counter.h"
 #include "foundations/streams/passthrough_subject.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
 #include "profile_detail/data/profile_detail_user_data_manager.h"
@@ -14,7 +17,10 @@ namespace zeruv::testing {
 // Publishes the profiles the test sends, to the subscribers present at that moment.
 class FakeUserDataManager final : public ProfileDetailUserDataManager {
 public:
-    AnyPublisher<std::optional<ProfileDetailUser>> observeUser() override { return users; }
+    AnyPublisher<std::optional<ProfileDetailUser>> observeUser() override
+    {
+        return counted(users.asPublisher(), liveObservers);
+    }
     std::optional<ProfileDetailUser> getUserSync() override { return current; }
 
     // Makes `user` the current profile and publishes it.
@@ -26,6 +32,7 @@ public:
 
     std::optional<ProfileDetailUser> current;
     PassthroughSubject<std::optional<ProfileDetailUser>> users;
+    const std::shared_ptr<std::atomic<int>> liveObservers = std::make_shared<std::atomic<int>>(0);
 };
 
 // Records the screen's requests; each share-link request waits until the test answers it.

@@ -1,0 +1,355 @@
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "doubles/child_flow_doubles.h"
+#include "doubles/counting_config_service.h"
+#include "doubles/data_manager_doubles.h"
+#include "doubles/host_doubles.h"
+#include "doubles/spy_view.h"
+#include "foundations/node/support/no_leaked_nodes.h"
+#include "foundations/streams/manual_main_queue.h"
+#include "host/analytics/recording_analytics_service.h"
+#include "host/api_error.h"
+#include "profile_detail/builder/profile_detail_builder_imp.h"
+#include "profile_detail/children/instagram_collection_listener.h"
+#include "profile_detail/config/profile_detail.h"
+#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "support/profile_detail_fixtures.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace zeruv;
+using namespace zeruv::testing;
+
+namespace {
+
+using Type = ProfileSectionType;
+
+class FakeInstagramCollectionPlugin final : public InstagramCollectionPlugin {
+public:
+    explicit FakeInstagramCollectionPlugin(std::shared_ptr<ProfileSectionBuilder> sectionBuilder)
+        : builder(std::move(sectionBuilder))
+    {}
+
+    std::optional<std::shared_ptr<ProfileSectionBuilder>> create(const std::monostate& /*state*/) override
+    {
+        if (!isEnabled) {
+            return std::nullopt;
+        }
+        return builder;
+    }
+
+    bool isEnabled = false;
+    std::shared_ptr<ProfileSectionBuilder> builder;
+};
+
+// Makes spy views and remembers, weakly, the last one and what it was made with.
+class SpyViewFactory final : public ProfileDetailViewFactory {
+public:
+    explicit SpyViewFactory(Journal& journal) : journal_(journal) {}
+
+    std::shared_ptr<ProfileDetailView> makeView(std::shared_ptr<ProfileDetailAnalytics> analytics, ViewHandle pageView,
+                                                AnyPublisher<std::optional<ProfileDetailViewState>> viewState) override
+    {
+        auto view = std::make_shared<SpyView>(journal_);
+        lastView = view;
+        lastAnalytics = analytics;
+        lastPageView = std::move(pageView);
+        lastViewState = std::move(viewState);
+        return view;
+    }
+
+    std::weak_ptr<SpyView> lastView;
+    std::weak_ptr<ProfileDetailAnalytics> lastAnalytics;
+    std::optional<ViewHandle> lastPageView;
+    std::optional<AnyPublisher<std::optional<ProfileDetailViewState>>> lastViewState;
+
+private:
+    Journal& journal_;
+};
+
+// What a host provides: in-memory services, recording presenters and stand-in children.
+class ScreenDependency final : public ProfileDetailDependency {
+public:
+    explicit ScreenDependency(Journal& journal)
+        : viewFactory(std::make_shared<SpyViewFactory>(journal)),
+          navigator(std::make_shared<RecordingNavigator>(journal)),
+          reportBuilder(std::make_shared<FakeReportBuilder>(journal)),
+          gamepadBuilderDouble(std::make_shared<FakeGamepadBuilder>(80, journal)),
+          taglineBuilder(std::make_shared<FakeTaglineBuilder>(journal)),
+          whisperBuilder(std::make_shared<FakeWhisperBuilder>(journal)),
+          shareBuilder(std::make_shared<FakeShareBuilder>(journal)),
+          viewerBuilder(std::make_shared<FakePhotoViewerBuilder>(journal))
+    {
+        for (const auto type : {Type::info, Type::bio, Type::spotify, Type::instagram, Type::anthem, Type::experiences,
+                                Type::interests}) {
+            sections[type] = std::make_shared<FakeSectionBuilder>(type, type == Type::info, journal);
+        }
+        instagram = std::make_shared<FakeInstagramCollectionPlugin>(sections[Type::instagram]);
+    }
+
+    std::shared_ptr<AnalyticsService> analyticsService() const override { return analytics; }
+    std::shared_ptr<ConfigProtocol> configService() const override { return config; }
+    std::shared_ptr<AppService> appService() const override { return app; }
+    std::shared_ptr<ProfileDetailDataManager> profileDetailDataManager() const override { return dataManager; }
+    CurrentValueSubject<User> currentUserSubject() const override { return currentUser; }
+    std::shared_ptr<FileManager> fileManager() const override { return files; }
+    std::shared_ptr<MainQueue> mainQueue() const override { return queue; }
+    std::shared_ptr<TranslationBundle> translationBundle() const override { return translations; }
+    std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override { return suppression; }
+    std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory; }
+    std::shared_ptr<ModalWindow> modalWindow() const override { return modal; }
+    std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override { return navigator; }
+    std::shared_ptr<UserReportBuilder> userReportBuilder() const override { return reportBuilder; }
+    std::shared_ptr<ReportingViewControllableFactory> reportingViewControllableFactory() const override
+    {
+        return reportingViews;
+    }
+    std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override { return instagram; }
+    std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilderDouble; }
+    std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override
+    {
+        return sections.at(type);
+    }
+    std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override { return taglineBuilder; }
+    std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder; }
+    std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder; }
+    std::shared_ptr<InstagramPhotoViewerBuilder> instagramPhotoViewerBuilder() const override { return viewerBuilder; }
+
+    const std::shared_ptr<RecordingAnalyticsService> analytics = std::make_shared<RecordingAnalyticsService>();
+    const std::shared_ptr<CountingConfigService> config = std::make_shared<CountingConfigService>();
+    const std::shared_ptr<FakeAppService> app = std::make_shared<FakeAppService>();
+    const std::shared_ptr<FakeProfileDetailDataManager> dataManager = std::make_shared<FakeProfileDetailDataManager>();
+    const CurrentValueSubject<User> currentUser{User{.id = "viewer"}};
+    const std::shared_ptr<FakeFileManager> files = std::make_shared<FakeFileManager>();
+    const std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
+    const std::shared_ptr<RecordingTranslationBundle> translations = std::make_shared<RecordingTranslationBundle>();
+    const std::shared_ptr<FakeWhisperSuppression> suppression = std::make_shared<FakeWhisperSuppression>();
+    const std::shared_ptr<SpyViewFactory> viewFactory;
+    const std::shared_ptr<RecordingModalWindow> modal = std::make_shared<RecordingModalWindow>();
+    const std::shared_ptr<RecordingNavigator> navigator;
+    const std::shared_ptr<FakeReportBuilder> reportBuilder;
+    const std::shared_ptr<StubReportingViewFactory> reportingViews = std::make_shared<StubReportingViewFactory>();
+    const std::shared_ptr<FakeGamepadBuilder> gamepadBuilderDouble;
+    const std::shared_ptr<FakeTaglineBuilder> taglineBuilder;
+    const std::shared_ptr<FakeWhisperBuilder> whisperBuilder;
+    const std::shared_ptr<FakeShareBuilder> shareBuilder;
+    const std::shared_ptr<FakePhotoViewerBuilder> viewerBuilder;
+    std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> sections;
+    std::shared_ptr<FakeInstagramCollectionPlugin> instagram;
+};
+
+ProfileDetailUser ana()
+{
+    return ProfileDetailUser{.userID = "u1", .firstName = "Ana", .photo = Photo{.id = "p1"}};
+}
+
+ProfileDetailConfig screenConfig(ProfileDetailOpenFrom openFrom = ProfileDetailOpenFrom::recs, bool hideGamepad = false)
+{
+    auto config = fixtures::sampleConfig();
+    config.openFrom = openFrom;
+    config.hideGamepad = hideGamepad;
+    config.isCurrentUserProfile = false;
+    config.isPresentingMatch = false;
+    return config;
+}
+
+class ProfileDetailBuilderImpTest : public ::testing::Test {
+protected:
+    std::shared_ptr<ProfileDetailFlow> buildScreen(const ProfileDetailConfig& config = screenConfig())
+    {
+        return builder.build(listener, users,
+                             GetProfileDetailConfigAction(std::make_shared<ProfileDetailConfigDataManagerImp>(config)),
+                             pageView, whisperViewModel);
+    }
+
+    // Starts the screen and publishes a profile, as a host would.
+    std::shared_ptr<ProfileDetailFlow> showScreen(const ProfileDetailConfig& config = screenConfig())
+    {
+        auto screen = buildScreen(config);
+        screen->start();
+        users->publish(ana());
+        dependency->queue->drain();
+        return screen;
+    }
+
+    std::shared_ptr<SpyView> view() const { return dependency->viewFactory->lastView.lock(); }
+
+    std::optional<ProfileDetailViewState> viewState() const
+    {
+        std::optional<ProfileDetailViewState> latest;
+        const auto reading = dependency->viewFactory->lastViewState->sink(
+            [&](const std::optional<ProfileDetailViewState>& state) { latest = state; });
+        return latest;
+    }
+
+    const FakeSectionBuilder& section(ProfileSectionType type) const { return *dependency->sections.at(type); }
+
+    Journal journal;
+    const std::shared_ptr<ScreenDependency> dependency = std::make_shared<ScreenDependency>(journal);
+    const std::shared_ptr<FakeUserDataManager> users = std::make_shared<FakeUserDataManager>();
+    const std::shared_ptr<SpyListener> listener = std::make_shared<SpyListener>(journal);
+    const ViewHandle pageView{std::make_shared<int>(7)};
+    const std::shared_ptr<WhisperInfoViewModel> whisperViewModel = std::make_shared<WhisperInfoViewModel>();
+    ProfileDetailBuilderImp builder{dependency};
+};
+
+TEST_F(ProfileDetailBuilderImpTest, TheViewIsMadeWithTheScreensAnalyticsPageViewAndViewState)
+{
+    const auto screen = buildScreen();
+
+    EXPECT_EQ(dependency->viewFactory->lastPageView, pageView);
+    const auto analytics = dependency->viewFactory->lastAnalytics.lock();
+    ASSERT_NE(analytics, nullptr);
+    analytics->provider().trackMyProfileView();
+    EXPECT_EQ(dependency->analytics->events().size(), 1U);
+    EXPECT_EQ(viewState(), std::nullopt);
+    EXPECT_EQ(screen->viewControllable(), view());
+}
+
+TEST_F(ProfileDetailBuilderImpTest, SectionsShowInPluginOrderAsTheyReportContent)
+{
+    const auto screen = showScreen();
+    for (const auto type : {Type::info, Type::bio}) {
+        ASSERT_EQ(section(type).builds.size(), 1U);
+        EXPECT_EQ(section(type).builds[0].userID, "u1");
+    }
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info));
+
+    section(Type::bio).reportLoaded(true);
+    section(Type::info).reportLoaded(false);
+    section(Type::info).reportLoaded(true);
+    dependency->queue->drain();
+
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio));
+    EXPECT_EQ(view()->sections.size(), 2U);
+    EXPECT_EQ(viewState()->firstName, "Ana");
+}
+
+TEST_F(ProfileDetailBuilderImpTest, TheSameUserLoadsItsSectionsOnceAndANewUserAgain)
+{
+    const auto screen = showScreen();
+    users->publish(ana());
+    dependency->queue->drain();
+    EXPECT_EQ(section(Type::info).builds.size(), 1U);
+
+    auto other = ana();
+    other.userID = "u2";
+    users->publish(other);
+    dependency->queue->drain();
+    EXPECT_EQ(section(Type::info).builds.size(), 2U);
+    EXPECT_EQ(section(Type::info).builds[1].userID, "u2");
+}
+
+TEST_F(ProfileDetailBuilderImpTest, TheViewsTapsReachTheScreensLogicAndTheHost)
+{
+    const auto screen = showScreen();
+
+    view()->receiver.lock()->close();
+
+    EXPECT_THAT(journal, Contains("listener close"));
+}
+
+TEST_F(ProfileDetailBuilderImpTest, RemoteSwitchesAttachTheCards)
+{
+    const auto screen = showScreen(screenConfig(ProfileDetailOpenFrom::likesYou));
+    EXPECT_THAT(dependency->taglineBuilder->flows, IsEmpty());
+
+    dependency->config->set(ProfileDetail::isTaglineEnabled(), true);
+    dependency->config->set(ProfileDetail::isWhisperEnabled(), true);
+    dependency->queue->drain();
+
+    EXPECT_EQ(dependency->taglineBuilder->flows.size(), 1U);
+    ASSERT_EQ(dependency->whisperBuilder->viewModels.size(), 1U);
+    EXPECT_EQ(dependency->whisperBuilder->viewModels[0], whisperViewModel);
+}
+
+TEST_F(ProfileDetailBuilderImpTest, ActionButtonsFollowTheConfiguration)
+{
+    const auto shown = showScreen(screenConfig(ProfileDetailOpenFrom::recs, false));
+    const auto hidden = showScreen(screenConfig(ProfileDetailOpenFrom::recs, true));
+
+    EXPECT_EQ(dependency->gamepadBuilderDouble->flows.size(), 1U);
+    EXPECT_THAT(journal, Contains("gamepad height 80"));
+}
+
+TEST_F(ProfileDetailBuilderImpTest, ASharedProfileOpensTheShareSheetAndUpdatesTheUser)
+{
+    const auto screen = showScreen();
+
+    view()->receiver.lock()->share();
+    ASSERT_EQ(dependency->dataManager->shareLinkRequests.size(), 1U);
+    dependency->dataManager->shareLinkRequests[0].answer.send(CreateShareLinkResponse{.link = "https://share/u1"});
+    dependency->queue->drain();
+
+    EXPECT_THAT(dependency->shareBuilder->intents,
+                ElementsAre(ProfileShareIntent{.origin = ShareOrigin::profileDetail,
+                                               .photo = Photo{.id = "p1"},
+                                               .response = CreateShareLinkResponse{.link = "https://share/u1"},
+                                               .source = ShareSource::profile}));
+    EXPECT_THAT(dependency->dataManager->userUpdates,
+                ElementsAre(std::pair(std::optional<std::string>("u1"), std::string("https://share/u1"))));
+    EXPECT_FALSE(viewState()->loadingShareLink);
+}
+
+TEST_F(ProfileDetailBuilderImpTest, AHiddenProfileCannotBeShared)
+{
+    const auto screen = showScreen();
+
+    view()->receiver.lock()->share();
+    dependency->dataManager->shareLinkRequests[0].answer.send(std::unexpected(Error(APIError{403, "User is hidden"})));
+    dependency->queue->drain();
+
+    ASSERT_EQ(dependency->modal->alerts.size(), 1U);
+    EXPECT_EQ(dependency->modal->alerts[0].message, "This user has sharing disabled");
+    EXPECT_THAT(dependency->shareBuilder->intents, IsEmpty());
+}
+
+TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscriptionOpen)
+{
+    const LeakTracker tracker;
+    dependency->instagram->isEnabled = true;
+    {
+        auto screen = showScreen(screenConfig(ProfileDetailOpenFrom::likesYou));
+        dependency->config->set(ProfileDetail::isTaglineEnabled(), true);
+        dependency->config->set(ProfileDetail::isWhisperEnabled(), true);
+        section(Type::bio).reportLoaded(true);
+        section(Type::instagram).reportLoaded(true);
+        dependency->queue->drain();
+
+        const auto receiver = view()->receiver.lock();
+        receiver->share();
+        dependency->dataManager->shareLinkRequests[0].answer.send(CreateShareLinkResponse{.link = "l"});
+        dependency->queue->drain();
+        receiver->report();
+        dependency->files->completions[0](ReportAttachments{});
+        const auto collectionListener =
+            std::dynamic_pointer_cast<InstagramCollectionListener>(section(Type::instagram).builds[0].listener.lock());
+        ASSERT_NE(collectionListener, nullptr);
+        collectionListener->instagramCollectionDidSelectPhoto(0);
+        ASSERT_EQ(dependency->gamepadBuilderDouble->flows.size(), 1U);
+        ASSERT_EQ(dependency->taglineBuilder->flows.size(), 1U);
+        ASSERT_EQ(dependency->whisperBuilder->flows.size(), 1U);
+        ASSERT_EQ(dependency->viewerBuilder->flows.size(), 1U);
+        ASSERT_EQ(dependency->reportBuilder->flows.size(), 1U);
+        EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio, Type::instagram));
+
+        screen->end();
+        dependency->queue->drain();
+        dependency->navigator->finishTransitions();
+    }
+    dependency->queue->drain();
+
+    EXPECT_TRUE(noLeakedNodes(tracker));
+    EXPECT_EQ(*users->liveObservers, 0);
+    EXPECT_EQ(*dependency->config->liveObservers, 0);
+}
+
+} // namespace
