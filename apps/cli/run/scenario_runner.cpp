@@ -155,6 +155,18 @@ private:
                     deliverOn(change.thread, [&] { host_->config().setValue(change.key, change.value); });
                     return std::nullopt;
                 },
+                [&](const action::TrackProfileOpen& track) {
+                    return onAnalytics(
+                        [&](ProfileDetailAnalyticsProvider& p) { p.trackRecsProfileOpenForUser(track.property); });
+                },
+                [&](const action::TrackProfileClose& track) {
+                    return onAnalytics([&](ProfileDetailAnalyticsProvider& p) {
+                        p.trackRecsProfileCloseForUser(track.userId, track.exitMethod, track.didZingCurrentUser);
+                    });
+                },
+                [&](const action::TrackMyProfileView&) {
+                    return onAnalytics([](ProfileDetailAnalyticsProvider& p) { p.trackMyProfileView(); });
+                },
                 [&](const action::End&) -> std::optional<std::string> {
                     if (!flow_) return "the screen has already ended";
                     endScreen();
@@ -171,6 +183,15 @@ private:
         const auto receiver = view ? view->receiver() : nullptr;
         if (!receiver) return "the screen has ended";
         tap(*receiver);
+        return std::nullopt;
+    }
+
+    template <class Track>
+    std::optional<std::string> onAnalytics(Track&& track)
+    {
+        const auto view = host_->views().view();
+        if (!view) return "the screen has ended";
+        track(view->analytics().provider());
         return std::nullopt;
     }
 

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/analytics/profile_preview_exit_method.h"
 #include "host/api_error.h"
+#include "profile_detail/analytics/profile_open_for_user_property.h"
 #include "profile_detail/model/profile_detail_config.h"
 #include "profile_detail/model/profile_detail_user.h"
 #include "profile_detail/sections/profile_section_type.h"
@@ -83,6 +85,16 @@ struct SetSwitch {
     bool value = false;
     Delivery thread = Delivery::main;
 };
+// The host reports the screen with the screen's own analytics.
+struct TrackProfileOpen {
+    Analytics::ProfileOpenForUserProperty property;
+};
+struct TrackProfileClose {
+    std::string userId;
+    ProfilePreviewExitMethod exitMethod = ProfilePreviewExitMethod::closeButton;
+    bool didZingCurrentUser = false;
+};
+struct TrackMyProfileView {};
 // The host ends the screen's flow.
 struct End {};
 
@@ -92,7 +104,8 @@ using Action =
     std::variant<action::Wait, action::TapClose, action::TapShare, action::TapReport, action::TapActionButton,
                  action::ViewPhoto, action::TapInstagramPhoto, action::DismissPhotoViewer, action::ShareLinkSucceeds,
                  action::ShareLinkFails, action::FinishSharing, action::CancelReport, action::CompleteReport,
-                 action::FailReport, action::SetSwitch, action::End>;
+                 action::FailReport, action::SetSwitch, action::TrackProfileOpen, action::TrackProfileClose,
+                 action::TrackMyProfileView, action::End>;
 
 struct TimelineStep {
     Milliseconds at{0}; // when it happens; never before the step above it

@@ -179,6 +179,42 @@ std::vector<Publication> readPublications(const JsonCursor& cursor)
     return publications;
 }
 
+std::optional<std::string> readOptionalText(const JsonCursor& cursor)
+{
+    return cursor.ifPresent(&JsonCursor::string);
+}
+
+int readCount(const JsonCursor& cursor)
+{
+    return static_cast<int>(cursor.ifPresent([](const JsonCursor& c) { return c.integer(0, 1'000'000); }).value_or(0));
+}
+
+Analytics::ProfileOpenForUserProperty readOpenProperty(const JsonCursor& cursor)
+{
+    return Analytics::ProfileOpenForUserProperty{
+        .userId = cursor["userId"].string(),
+        .locationInfoType = cursor["locationInfoType"]
+                                .ifPresent([](const JsonCursor& c) {
+                                    return static_cast<LocationInfoType>(c.oneOf({"hidden", "distance", "city"}));
+                                })
+                                .value_or(LocationInfoType::hidden),
+        .instagramPhotoTotal = readCount(cursor["instagramPhotoTotal"]),
+        .photoCount = readCount(cursor["photoCount"]),
+        .loopCount = readCount(cursor["loopCount"]),
+        .mediaCount = readCount(cursor["mediaCount"]),
+        .instagramName = readOptionalText(cursor["instagramName"]).value_or(""),
+        .didZingCurrentUser = cursor["didZingCurrentUser"].ifPresent(&JsonCursor::boolean).value_or(false),
+        .teaser1Type = readOptionalText(cursor["teaser1Type"]),
+        .teaser1Value = readOptionalText(cursor["teaser1Value"]),
+        .blend = cursor["blend"]
+                     .ifPresent([](const JsonCursor& c) {
+                         return static_cast<RecommendationBlend>(c.oneOf({"standard", "recentlyActive", "nearby"}));
+                     })
+                     .value_or(RecommendationBlend::standard),
+        .from = readOptionalText(cursor["from"]),
+    };
+}
+
 // One kind of timeline step: its name, the fields it takes besides "at" and "action", and how
 // it reads them.
 struct ActionKind {
@@ -234,6 +270,19 @@ const std::vector<ActionKind>& actionKinds()
              return action::SetSwitch{key.present() ? checkedSwitchKey(key.string(), key) : key.string(),
                                       c["value"].boolean(), readDelivery(c["thread"])};
          }},
+        {"trackProfileOpen",
+         {"userId", "locationInfoType", "instagramPhotoTotal", "photoCount", "loopCount", "mediaCount", "instagramName",
+          "didZingCurrentUser", "teaser1Type", "teaser1Value", "blend", "from"},
+         [](const JsonCursor& c) -> Action { return action::TrackProfileOpen{readOpenProperty(c)}; }},
+        {"trackProfileClose",
+         {"userId", "exitMethod", "didZingCurrentUser"},
+         [](const JsonCursor& c) -> Action {
+             return action::TrackProfileClose{c["userId"].string(),
+                                              static_cast<ProfilePreviewExitMethod>(c["exitMethod"].oneOf(
+                                                  {"closeButton", "swipeDown", "pass", "like", "zing"})),
+                                              c["didZingCurrentUser"].ifPresent(&JsonCursor::boolean).value_or(false)};
+         }},
+        {"trackMyProfileView", {}, [](const JsonCursor&) -> Action { return action::TrackMyProfileView{}; }},
         {"end", {}, [](const JsonCursor&) -> Action { return action::End{}; }},
     };
     return kinds;

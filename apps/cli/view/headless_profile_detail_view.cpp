@@ -9,8 +9,10 @@
 namespace zeruv::cli {
 
 HeadlessProfileDetailView::HeadlessProfileDetailView(TraceWriter& trace, std::shared_ptr<MainQueue> mainQueue,
+                                                     std::shared_ptr<ProfileDetailAnalytics> analytics,
                                                      AnyPublisher<std::optional<ProfileDetailViewState>> viewState)
-    : trace_(trace), mainQueue_(std::move(mainQueue)), viewState_(std::move(viewState))
+    : trace_(trace), mainQueue_(std::move(mainQueue)), analytics_(std::move(analytics)),
+      viewState_(std::move(viewState))
 {}
 
 void HeadlessProfileDetailView::appear()

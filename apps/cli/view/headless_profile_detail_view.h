@@ -8,6 +8,7 @@
 #include "foundations/streams/any_cancellable.h"
 #include "foundations/streams/any_publisher.h"
 #include "foundations/streams/main_queue.h"
+#include "profile_detail/analytics/profile_detail_analytics.h"
 #include "profile_detail/context/profile_detail_view_state.h"
 #include "profile_detail/view/profile_detail_view.h"
 
@@ -20,6 +21,7 @@ class HeadlessProfileDetailView final : public ProfileDetailView,
                                         public std::enable_shared_from_this<HeadlessProfileDetailView> {
 public:
     HeadlessProfileDetailView(TraceWriter& trace, std::shared_ptr<MainQueue> mainQueue,
+                              std::shared_ptr<ProfileDetailAnalytics> analytics,
                               AnyPublisher<std::optional<ProfileDetailViewState>> viewState);
 
     // On screen: renders every view state from now on, on whatever thread delivers it.
@@ -29,6 +31,8 @@ public:
 
     // Where taps go; null once the screen's logic is gone.
     std::shared_ptr<ProfileDetailReceiver> receiver() const { return receiver_.lock(); }
+    // The screen's analytics, which the host may use too.
+    ProfileDetailAnalytics& analytics() const { return *analytics_; }
 
     void setReceiver(std::weak_ptr<ProfileDetailReceiver> receiver) override;
     void animateContentOffset(Point offset, std::chrono::milliseconds duration,
@@ -59,6 +63,7 @@ private:
 
     TraceWriter& trace_;
     const std::shared_ptr<MainQueue> mainQueue_;
+    const std::shared_ptr<ProfileDetailAnalytics> analytics_;
     std::weak_ptr<ProfileDetailReceiver> receiver_;
     std::vector<std::shared_ptr<ViewControllable>> sections_;
     std::vector<std::shared_ptr<ViewControllable>> children_; // tagline, note and action buttons

@@ -9,10 +9,11 @@ HeadlessViewFactory::HeadlessViewFactory(TraceWriter& trace, std::shared_ptr<Mai
 {}
 
 std::shared_ptr<ProfileDetailView>
-HeadlessViewFactory::makeView(std::shared_ptr<ProfileDetailAnalytics> /*analytics*/, ViewHandle /*pageView*/,
+HeadlessViewFactory::makeView(std::shared_ptr<ProfileDetailAnalytics> analytics, ViewHandle /*pageView*/,
                               AnyPublisher<std::optional<ProfileDetailViewState>> viewState)
 {
-    auto view = std::make_shared<HeadlessProfileDetailView>(trace_, mainQueue_, std::move(viewState));
+    auto view =
+        std::make_shared<HeadlessProfileDetailView>(trace_, mainQueue_, std::move(analytics), std::move(viewState));
     view_ = view;
     return view;
 }
