@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,21 +24,24 @@ json validScenario()
         "rewindAvailable": true, "rewindPseudoEnabled": false, "zingAvailable": true, "passButtonAvailable": true
       },
       "switches": {"profile_detail.is_tagline_card_enabled": true},
-      "host": {"statusBarHeight": 47},
+      "host": {"statusBarHeight": 47, "translations": {"common.error": "Fehler"}},
+      "sections": {"bio": {"initiallyLoaded": false}, "instagram": {"initiallyLoaded": true}},
       "publications": [
         {"at": 300, "source": "user", "value": null},
         {"at": 120, "thread": "background", "source": "user", "value": {
           "userID": "u1", "firstName": "Ada",
           "photo": {"id": "p1", "assets": [{"kind": "image", "url": "https://img.example/p1.jpg", "width": 640, "height": 800}]},
           "interests": [{"name": "Chess"}]
-        }}
+        }},
+        {"at": 500, "thread": "background", "source": "section", "section": "bio", "value": true}
       ],
       "timeline": [
         {"action": "wait", "ms": 100},
         {"action": "tapShare"},
         {"at": 250, "action": "shareLinkFails", "code": 403, "description": "User Is Hidden", "thread": "background"},
         {"action": "setSwitch", "key": "spotify.is_enabled", "value": true},
-        {"action": "tapClose"}
+        {"action": "tapClose"},
+        {"action": "trackProfileOpen", "userId": "u1", "blend": "nearby", "instagramName": "ada", "from": "recs"}
       ]
     })");
 }
@@ -53,11 +57,14 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_TRUE(scenario->config.rewindAvailable);
     EXPECT_FALSE(scenario->config.hideGamepad);
     EXPECT_EQ(scenario->host.statusBarHeight, 47);
+    EXPECT_EQ(scenario->host.translations.at("common.error"), "Fehler");
+    EXPECT_EQ(scenario->sections, (std::map<ProfileSectionType, bool>{{ProfileSectionType::bio, false},
+                                                                      {ProfileSectionType::instagram, true}}));
     ASSERT_EQ(scenario->switches.size(), 1u);
     EXPECT_EQ(scenario->switches[0].key, "profile_detail.is_tagline_card_enabled");
 
     // Publications come sorted by time.
-    ASSERT_EQ(scenario->publications.size(), 2u);
+    ASSERT_EQ(scenario->publications.size(), 3u);
     EXPECT_EQ(scenario->publications[0].at, Milliseconds(120));
     EXPECT_EQ(scenario->publications[0].thread, Delivery::background);
     EXPECT_EQ(scenario->publications[0].place, "/publications/1");
@@ -69,9 +76,12 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(user->photo->assets.at(0).width, 640);
     EXPECT_EQ(user->interests.at(0).name, "Chess");
     EXPECT_FALSE(std::get<UserPublication>(scenario->publications[1].value).user.has_value());
+    const auto& report = std::get<SectionPublication>(scenario->publications[2].value);
+    EXPECT_EQ(report.section, ProfileSectionType::bio);
+    EXPECT_TRUE(report.loaded);
 
     // Steps without a time start where the one above ends; a wait lasts its duration.
-    ASSERT_EQ(scenario->timeline.size(), 5u);
+    ASSERT_EQ(scenario->timeline.size(), 6u);
     EXPECT_EQ(scenario->timeline[0].at, Milliseconds(0));
     EXPECT_EQ(scenario->timeline[1].at, Milliseconds(100));
     EXPECT_EQ(scenario->timeline[2].at, Milliseconds(250));
@@ -80,6 +90,12 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(fails.error, (APIError{403, "User Is Hidden"}));
     EXPECT_EQ(fails.thread, Delivery::background);
     EXPECT_EQ(scenario->timeline[3].place, "/timeline/3");
+    const auto& open = std::get<action::TrackProfileOpen>(scenario->timeline[5].action).property;
+    EXPECT_EQ(open.userId, "u1");
+    EXPECT_EQ(open.blend, RecommendationBlend::nearby);
+    EXPECT_EQ(open.instagramName, "ada");
+    EXPECT_EQ(open.from, "recs");
+    EXPECT_FALSE(open.teaser1Type.has_value());
 }
 
 // A valid scenario with one change: `value` put at `place`, or the field removed when absent.
@@ -130,6 +146,13 @@ TEST(ScenarioParser, NamesThePlaceAndWhatWasExpected)
          "missing; expected a profile"},
         {"URL that is not absolute", changed("/publications/1/value/photo/assets/0/url", "p1.jpg"),
          "/publications/1/value/photo/assets/0/url", "expected an absolute URL"},
+        {"unknown section", changed("/sections/bios", json::object()), "/sections/bios", "unknown section"},
+        {"section report without its section", changed("/publications/2/section", std::nullopt),
+         "/publications/2/section", "missing; expected one of \"info\", \"bio\""},
+        {"unknown action button", changed("/timeline/4", json{{"action", "tapActionButton"}, {"button", "superlike"}}),
+         "/timeline/4/button", "expected one of \"rewind\", \"pass\", \"zing\", \"like\", \"boost\""},
+        {"open without the user", changed("/timeline/5/userId", std::nullopt), "/timeline/5/userId",
+         "missing; expected a string"},
         {"step that is not an object", changed("/timeline/0", "wait"), "/timeline/0", "expected an object"},
         {"timeline missing", changed("/timeline", std::nullopt), "/timeline", "missing; expected an array"},
         {"document that is not an object", "[1, 2]", "", "expected an object"},

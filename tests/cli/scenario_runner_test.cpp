@@ -1,0 +1,203 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/run/scenario_runner.h"
+#include "cli/scenario/scenario_parser.h"
+#include "scenario_fixtures.h"
+
+namespace zeruv::cli {
+namespace {
+
+using nlohmann::json;
+
+struct Run {
+    std::vector<json> trace;
+    std::optional<RunFailure> failure;
+};
+
+Run run(const json& scenarioJson)
+{
+    const auto scenario = parseScenario(scenarioJson.dump());
+    EXPECT_TRUE(scenario.has_value()) << describe(scenario.error());
+    if (!scenario) return {};
+    std::ostringstream out;
+    const auto result = runScenario(*scenario, out);
+    return {fixtures::jsonLines(out.str()), result ? std::nullopt : std::optional(result.error())};
+}
+
+// The events worth comparing one by one: the steps only echo the scenario, the action buttons'
+// configuration is theirs, and how often an unchanged view state is sent again is the screen's
+// own business.
+std::vector<json> observable(const std::vector<json>& trace)
+{
+    std::vector<json> events;
+    for (const auto& event : trace) {
+        if (event["kind"] == "step" || event["kind"] == "actionButtons") continue;
+        if (event["kind"] == "viewState" && !events.empty() && events.back()["kind"] == "viewState" &&
+            events.back()["viewState"] == event["viewState"]) {
+            continue;
+        }
+        events.push_back(event);
+    }
+    return events;
+}
+
+void expectEvents(const std::vector<json>& actual, const std::string& expectedLines)
+{
+    const auto expected = fixtures::jsonLines(expectedLines);
+    for (std::size_t i = 0; i < std::max(actual.size(), expected.size()); ++i) {
+        const json got = i < actual.size() ? actual[i] : json();
+        const json want = i < expected.size() ? expected[i] : json();
+        EXPECT_TRUE(fixtures::containsFields(got, want))
+            << "event " << i << "\n  got:  " << got.dump() << "\n  want: " << want.dump();
+    }
+}
+
+TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
+{
+    json scenario = fixtures::quietScenario();
+    scenario["host"] = {{"statusBarHeight", 12}};
+    scenario["sections"] = {{"bio", {{"initiallyLoaded", false}}}};
+    scenario["publications"] = json::parse(R"([
+      {"at": 100, "thread": "background", "source": "user",
+       "value": {"userID": "u1", "firstName": "Ada", "photo": {"id": "p1"}}},
+      {"at": 200, "thread": "background", "source": "section", "section": "bio", "value": true},
+      {"at": 300, "source": "section", "section": "info", "value": false}
+    ])");
+    scenario["timeline"] = json::parse(R"([
+      {"at": 400, "action": "tapShare"},
+      {"at": 450, "action": "shareLinkFails", "code": 500, "description": "Server error"},
+      {"at": 500, "action": "tapActionButton", "button": "pass"},
+      {"at": 700, "action": "trackProfileClose", "userId": "u1", "exitMethod": "pass"},
+      {"action": "tapClose"},
+      {"action": "end"}
+    ])");
+
+    const auto result = run(scenario);
+
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+    const auto noSections = R"("firstName":null,"loadingShareLink":false,"photo":null,"shareProfile":true)";
+    const auto ada = R"("firstName":"Ada","photo":"p1","shareProfile":true)";
+    expectEvents(observable(result.trace), std::string() + R"(
+{"t":0,"kind":"flow","event":"built"}
+{"t":0,"kind":"flow","event":"started"}
+{"t":0,"kind":"view","call":"addGamepadView","view":"actionButtons"}
+{"t":0,"kind":"view","call":"setGamepadContainerHeight","height":88}
+{"t":0,"kind":"child","child":"actionButtons","event":"attached"}
+{"t":0,"kind":"view","call":"appear"}
+{"t":0,"kind":"viewState","viewState":{)" + noSections +
+                                               R"(,"visibleSections":[]}}
+{"t":100,"kind":"publish","thread":"background","source":"user","value":{"userID":"u1","firstName":"Ada"}}
+{"t":100,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":[]}}
+{"t":100,"kind":"section","section":"info","userID":"u1","event":"built","initiallyLoaded":true}
+{"t":100,"kind":"section","section":"bio","userID":"u1","event":"built","initiallyLoaded":false}
+{"t":100,"kind":"view","call":"setSections","sections":["section:info"]}
+{"t":100,"kind":"section","section":"info","event":"attached"}
+{"t":100,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":["info"]}}
+{"t":200,"kind":"publish","thread":"background","source":"section","section":"bio","value":true}
+{"t":200,"kind":"view","thread":"main","call":"setSections","sections":["section:info","section:bio"]}
+{"t":200,"kind":"section","section":"bio","event":"attached"}
+{"t":200,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":["info","bio"]}}
+{"t":300,"kind":"publish","thread":"main","source":"section","section":"info","value":false}
+{"t":300,"kind":"view","call":"setSections","sections":["section:bio"]}
+{"t":300,"kind":"section","section":"info","event":"detached"}
+{"t":300,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":["bio"]}}
+{"t":400,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":true,"visibleSections":["bio"]}}
+{"t":400,"kind":"host","call":"requestShareLink","userID":"u1"}
+{"t":450,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":["bio"]}}
+{"t":450,"kind":"alert","title":"Something went wrong","message":"Please try again.","actions":[{"title":"OK","style":"default"}]}
+{"t":500,"kind":"view","call":"animateContentOffset","offset":{"x":0,"y":-12},"durationMs":150}
+{"t":650,"kind":"listener","call":"profileDetailDidTapPass"}
+{"t":700,"kind":"analytics","type":"ProfileDetail.ProfileCloseForUser","properties":{"method":2}}
+{"t":700,"kind":"listener","call":"profileDetailDidTapClose"}
+{"t":700,"kind":"view","call":"disappear"}
+{"t":700,"kind":"flow","event":"ended"}
+{"t":700,"kind":"section","section":"bio","event":"detached"}
+{"t":700,"kind":"child","child":"actionButtons","event":"detached"}
+{"t":700,"kind":"leaks","alive":[]}
+)");
+}
+
+TEST(ScenarioRunner, EchoesEachStepWhenItStarts)
+{
+    json scenario = fixtures::quietScenario();
+    scenario["timeline"] = json::parse(R"([
+      {"action": "wait", "ms": 250},
+      {"action": "setSwitch", "key": "profile_detail.is_whisper_note_enabled", "value": true, "thread": "background"}
+    ])");
+
+    const auto result = run(scenario);
+
+    std::vector<json> steps;
+    for (const auto& event : result.trace) {
+        if (event["kind"] == "step") steps.push_back(event);
+    }
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_TRUE(fixtures::containsFields(steps[0], {{"t", 0}, {"index", 0}, {"step", {{"action", "wait"}}}}));
+    EXPECT_TRUE(fixtures::containsFields(
+        steps[1], {{"t", 250}, {"index", 1}, {"step", {{"action", "setSwitch"}, {"thread", "background"}}}}));
+}
+
+TEST(ScenarioRunner, StopsAtAStepWithNothingToActOnAndStillEndsTheScreen)
+{
+    struct Case {
+        std::string name;
+        json publications;
+        json timeline;
+        json configChange;
+        std::string place;
+        std::string message;
+    };
+    const json profile = {{"at", 10}, {"source", "user"}, {"value", {{"userID", "u1"}}}};
+    const Case cases[] = {
+        {"answer without a request", json::array({profile}),
+         json::parse(R"([{"at": 20, "action": "shareLinkSucceeds", "link": "https://s.example/1"}])"), json::object(),
+         "/timeline/0", "no share-link request is waiting"},
+        {"action buttons hidden",
+         json::array({profile}),
+         json::parse(R"([{"at": 20, "action": "tapActionButton", "button": "like"}])"),
+         {{"hideGamepad", true}},
+         "/timeline/0",
+         "no action-button row is attached"},
+        {"report never opened", json::array({profile}), json::parse(R"([{"at": 20, "action": "completeReport"}])"),
+         json::object(), "/timeline/0", "no reporting screen is attached"},
+        {"no share sheet", json::array({profile}), json::parse(R"([{"at": 20, "action": "finishSharing"}])"),
+         json::object(), "/timeline/0", "no share sheet is attached"},
+        {"section report before any profile",
+         json::parse(R"([{"at": 5, "source": "section", "section": "bio", "value": true}])"), json::array(),
+         json::object(), "/publications/0", "no bio section has been built"},
+        {"tap after the end", json::array(), json::parse(R"([{"action": "end"}, {"action": "tapClose"}])"),
+         json::object(), "/timeline/1", "the screen has ended"},
+        {"ending twice", json::array(), json::parse(R"([{"action": "end"}, {"action": "end"}])"), json::object(),
+         "/timeline/1", "the screen has already ended"},
+    };
+    for (const Case& c : cases) {
+        json scenario = fixtures::quietScenario();
+        scenario["publications"] = c.publications;
+        scenario["timeline"] = c.timeline;
+        scenario["config"].update(c.configChange);
+
+        const auto result = run(scenario);
+
+        ASSERT_TRUE(result.failure.has_value()) << c.name;
+        EXPECT_EQ(result.failure->place, c.place) << c.name;
+        EXPECT_EQ(result.failure->message, c.message) << c.name;
+        ASSERT_FALSE(result.trace.empty()) << c.name;
+        EXPECT_TRUE(fixtures::containsFields(result.trace.back(), {{"kind", "leaks"}, {"alive", json::array()}}))
+            << c.name << ": " << result.trace.back().dump();
+    }
+}
+
+} // namespace
+} // namespace zeruv::cli
