@@ -1,0 +1,18 @@
+#include "host/localization/number_formatter.h"
+
+namespace zeruv {
+
+NumberFormatter::NumberFormatter(const icu::Locale& locale)
+    : formatter_(icu::number::NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_OFF))
+{}
+
+std::optional<std::string> NumberFormatter::string(std::int64_t number) const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = formatter_.formatInt(number, status).toString(status);
+    if (U_FAILURE(status)) return std::nullopt;
+    std::string utf8;
+    return text.toUTF8String(utf8);
+}
+
+} // namespace zeruv
