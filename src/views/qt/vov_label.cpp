@@ -1,0 +1,105 @@
+#include "views/qt/vov_label.h"
+
+#include <cmath>
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+
+#include "views/qt/brand_font.h"
+#include "views/qt/main_thread.h"
+#include "views/qt/qt_color.h"
+
+namespace zeruv {
+
+VOVLabel::VOVLabel(std::shared_ptr<const VOV> vov, QWidget* parent)
+    : QLabel(parent), vov_(std::move(vov)), textColor_(toColor(palette().color(foregroundRole())))
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void VOVLabel::setTextColor(const Color& color)
+{
+    textColor_ = color;
+    auto colors = palette();
+    colors.setColor(foregroundRole(), toQColor(color));
+    setPalette(colors);
+}
+
+AnyCancellable VOVLabel::bindTextColor(VOVColorKey key)
+{
+    return sinkOnMainThread(vov_->color(key), QPointer<VOVLabel>(this),
+                            [](VOVLabel& label, const Color& color) { label.setTextColor(color); });
+}
+
+AnyCancellable VOVLabel::bindFont(VOVFontKey key)
+{
+    return sinkOnMainThread(vov_->font(key), QPointer<VOVLabel>(this),
+                            [](VOVLabel& label, const FontStyle& style) { label.setFont(brandFont(style)); });
+}
+
+void VOVLabel::setMinimumScaleFactor(double factor)
+{
+    minimumScaleFactor_ = factor;
+    updateGeometry();
+    update();
+}
+
+QFont VOVLabel::fittedFont() const
+{
+    if (!shrinks()) return font();
+    const auto available = contentsRect().width();
+    const auto fullSize = fontPixelSize();
+    const auto smallest = std::max(1, static_cast<int>(std::ceil(fullSize * minimumScaleFactor_)));
+    for (auto size = fullSize; size > smallest; --size) {
+        auto candidate = scaledFont(size);
+        if (QFontMetricsF(candidate).horizontalAdvance(text()) <= available) return candidate;
+    }
+    return scaledFont(smallest);
+}
+
+QSize VOVLabel::minimumSizeHint() const
+{
+    auto size = QLabel::minimumSizeHint();
+    if (!shrinks()) return size;
+    const auto smallest = std::max(1, static_cast<int>(std::ceil(fontPixelSize() * minimumScaleFactor_)));
+    const auto margins = contentsMargins();
+    const auto width = QFontMetricsF(scaledFont(smallest)).horizontalAdvance(text());
+    size.setWidth(static_cast<int>(std::ceil(width)) + margins.left() + margins.right());
+    return size;
+}
+
+void VOVLabel::paintEvent(QPaintEvent* event)
+{
+    if (!shrinks()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const auto fitted = fittedFont();
+    painter.setFont(fitted);
+    const auto area = contentsRect();
+    const auto shown = QFontMetrics(fitted).elidedText(text(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
+}
+
+bool VOVLabel::shrinks() const
+{
+    return minimumScaleFactor_ < 1 && !wordWrap();
+}
+
+QFont VOVLabel::scaledFont(int pixelSize) const
+{
+    auto scaled = font();
+    scaled.setPixelSize(pixelSize);
+    return scaled;
+}
+
+int VOVLabel::fontPixelSize() const
+{
+    return font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+}
+
+} // namespace zeruv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include <QLabel>
+
+#include "foundations/streams/any_cancellable.h"
+#include "host/color.h"
+#include "host/style/vov.h"
+
+namespace zeruv {
+
+// A label of plain text (never markup, whatever the text holds), styled either directly or by
+// following design-system tokens of `vov`. Single-line labels can shrink their font to fit.
+class VOVLabel : public QLabel {
+public:
+    explicit VOVLabel(std::shared_ptr<const VOV> vov, QWidget* parent = nullptr);
+
+    Color textColor() const { return textColor_; }
+    void setTextColor(const Color& color);
+
+    // Follow the token until the returned handle is cancelled; values that arrive on another
+    // thread are applied on the main thread.
+    [[nodiscard]] AnyCancellable bindTextColor(VOVColorKey key);
+    [[nodiscard]] AnyCancellable bindFont(VOVFontKey key);
+
+    // When the text is wider than the label, its font shrinks, down to `factor` times its size
+    // (1, the default: never), and what still does not fit is cut with an ellipsis.
+    void setMinimumScaleFactor(double factor);
+    double minimumScaleFactor() const { return minimumScaleFactor_; }
+    // The font the text is drawn with at the label's current width.
+    QFont fittedFont() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool shrinks() const;
+    QFont scaledFont(int pixelSize) const;
+    int fontPixelSize() const;
+
+    std::shared_ptr<const VOV> vov_;
+    Color textColor_;
+    double minimumScaleFactor_ = 1;
+};
+
+} // namespace zeruv
