@@ -1,0 +1,21 @@
+#include "profile_info/age/localize_age_action_imp.h"
+
+#include <utility>
+
+namespace zeruv {
+
+LocalizeAgeActionImp::LocalizeAgeActionImp(std::shared_ptr<const CalculateAgeAction> calculateAge,
+                                           NumberFormatter numberFormatter)
+    : calculateAge_(std::move(calculateAge)), numberFormatter_(std::move(numberFormatter))
+{}
+
+std::optional<std::string>
+LocalizeAgeActionImp::operator()(std::optional<std::chrono::system_clock::time_point> birthdate) const
+{
+    if (!birthdate) return std::nullopt;
+    const auto age = (*calculateAge_)(*birthdate);
+    if (!age) return std::nullopt;
+    return numberFormatter_.string(*age);
+}
+
+} // namespace zeruv

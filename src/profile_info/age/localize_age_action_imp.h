@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "host/localization/number_formatter.h"
+#include "profile_info/age/calculate_age_action.h"
+#include "profile_info/age/localize_age_action.h"
+
+namespace zeruv {
+
+class LocalizeAgeActionImp final : public LocalizeAgeAction {
+public:
+    // `numberFormatter`: bound to the viewer's locale.
+    LocalizeAgeActionImp(std::shared_ptr<const CalculateAgeAction> calculateAge, NumberFormatter numberFormatter);
+
+    std::optional<std::string>
+    operator()(std::optional<std::chrono::system_clock::time_point> birthdate) const override;
+
+private:
+    const std::shared_ptr<const CalculateAgeAction> calculateAge_;
+    const NumberFormatter numberFormatter_;
+};
+
+} // namespace zeruv

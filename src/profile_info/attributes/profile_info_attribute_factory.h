@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "profile_detail/model/profile_detail_user_info.h"
+#include "profile_info/attributes/profile_info_attribute.h"
+
+namespace zeruv {
+
+// Makes one kind of line from a profile's info record, when the record has what the line shows.
+class ProfileInfoAttributeFactory {
+public:
+    virtual ~ProfileInfoAttributeFactory() = default;
+
+    virtual std::optional<ProfileInfoAttribute>
+    makeAttribute(const std::optional<ProfileDetailUserInfo>& info) const = 0;
+};
+
+} // namespace zeruv
