@@ -54,8 +54,8 @@ private:
         listener_ = std::make_shared<TracingListener>(trace_);
         buildAndStart();
         for (const auto& publication : scenario_.publications) {
-            publicationTimers_.push_back(
-                queue_->schedule(publication.at, [this, &publication] { publish(publication); }));
+            const auto delay = std::chrono::nanoseconds(publication.at) - queue_->now();
+            publicationTimers_.push_back(queue_->schedule(delay, [this, &publication] { publish(publication); }));
         }
         for (std::size_t index = 0; index < scenario_.timeline.size() && !failure_; ++index) {
             play(index, scenario_.timeline[index]);
