@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <expected>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -11,6 +12,11 @@ namespace zeruv {
 
 namespace detail {
 std::string readableTypeName(const std::type_info& type);
+
+template <class T>
+inline constexpr bool isExpected = false;
+template <class T, class E>
+inline constexpr bool isExpected<std::expected<T, E>> = true;
 } // namespace detail
 
 // Any failure, carried as a value. Callers inspect it by its exact type: `error.as<APIError>()`
@@ -22,7 +28,9 @@ std::string readableTypeName(const std::type_info& type);
 class Error {
 public:
     template <class E>
-    requires(!std::same_as<std::remove_cvref_t<E>, Error>)
+    // A std::expected is never an error itself; excluding it keeps Result<T>'s own copy checks
+    // from going round through this constructor.
+    requires(!std::same_as<std::remove_cvref_t<E>, Error> && !detail::isExpected<std::remove_cvref_t<E>>)
         Error(E error) // implicit on purpose: `return std::unexpected(APIError{...})` must convert
         : content_(std::make_shared<const Content<E>>(std::move(error)))
     {}

@@ -6,7 +6,6 @@
 #include <string>
 #include <tuple>
 #include <utility>
-#include <variant>
 
 #include "foundations/streams/combine_latest.h"
 #include "foundations/streams/filter_nil.h"
@@ -71,15 +70,9 @@ void ProfileDetailContextImp::didBecomeActive()
               })
         .store(cancellables);
 
-    // Waits on the main queue as a variant: a queued task cannot hold a Result, whose copy checks
-    // go in circles through Error's converting constructor.
-    shareIntentPublisher_
-        .map([](const Result<ProfileShareIntent>& outcome) {
-            return outcome ? ShareOutcome(*outcome) : ShareOutcome(outcome.error());
-        })
-        .receiveOn(mainQueue_)
+    shareIntentPublisher_.receiveOn(mainQueue_)
         .sink(self, [](ProfileDetailContextImp& context,
-                       const ShareOutcome& outcome) { context.handleShareOutcome(outcome); })
+                       const Result<ProfileShareIntent>& outcome) { context.handleShareOutcome(outcome); })
         .store(cancellables);
 
     whisperEnabledPublisher_.removeDuplicates()
@@ -141,17 +134,17 @@ void ProfileDetailContextImp::setLoadingShareLink(bool isLoading)
     viewStateSubject_.send(viewState);
 }
 
-void ProfileDetailContextImp::handleShareOutcome(const ShareOutcome& outcome)
+void ProfileDetailContextImp::handleShareOutcome(const Result<ProfileShareIntent>& outcome)
 {
     setLoadingShareLink(false);
     const auto flow = flow_.lock();
-    if (const auto* error = std::get_if<Error>(&outcome)) {
+    if (!outcome) {
         if (flow) {
-            flow->showShareError(error->is<ProfileDetailWorkerImp::ProfileDetailError>());
+            flow->showShareError(outcome.error().is<ProfileDetailWorkerImp::ProfileDetailError>());
         }
         return;
     }
-    const auto& intent = std::get<ProfileShareIntent>(outcome);
+    const auto& intent = *outcome;
     if (flow) {
         flow->presentShare(intent);
     }

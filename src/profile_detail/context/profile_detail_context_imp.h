@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "foundations/node/abstract_presentable_context.h"
@@ -93,9 +92,8 @@ private:
     void publishViewState(const std::optional<ProfileDetailUser>& user, const LoadedSections& sections,
                           const ProfileDetailConfig& config);
     void setLoadingShareLink(bool isLoading);
-    using ShareOutcome = std::variant<ProfileShareIntent, Error>;
 
-    void handleShareOutcome(const ShareOutcome& outcome);
+    void handleShareOutcome(const Result<ProfileShareIntent>& outcome);
     void scrollToTopThenNotify(void (ProfileDetailListener::*notify)());
 
     std::weak_ptr<ProfileDetailFlowInterface> flow_;
