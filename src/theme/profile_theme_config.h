@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/color.h"
@@ -16,6 +17,8 @@ class ProfileThemeConfig {
 public:
     // `isOnRecs`: the profile is shown from the recommendations card stack.
     ProfileThemeConfig(bool isOnRecs, std::optional<AppTheme> appTheme);
+    // Not on the recommendations card stack.
+    explicit ProfileThemeConfig(std::optional<AppTheme> appTheme) : ProfileThemeConfig(false, std::move(appTheme)) {}
 
     ProfileThemeConfig(const ProfileThemeConfig&) = delete;
     ProfileThemeConfig& operator=(const ProfileThemeConfig&) = delete;

@@ -194,7 +194,8 @@ TEST(ProfileThemeConfig, AThemeAppliesOffTheRecsStackUnlessItIsAPromotionOfTheRe
 
 TEST(ProfileThemeConfig, MovingOnAndOffTheRecsStackSwitchesARestrictedThemeWithoutANewConfig)
 {
-    ProfileThemeConfig config(false, fullTheme(AppTheme::Kind::promotional, AppTheme::Placement::recommendations));
+    ProfileThemeConfig config(fullTheme(AppTheme::Kind::promotional, AppTheme::Placement::recommendations));
+    EXPECT_FALSE(config.isOnRecs());
     expectDefaults(config);
 
     config.setIsOnRecs(true);
