@@ -49,7 +49,6 @@ Color DefaultVOV::defaultColor(VOVColorKey key)
     case VOVColorKey::profileDivider:
         return Color::fromRgb(0xE6E8EB);
     case VOVColorKey::profileShareButton:
-        return Color::fromRgb(0xFD5068);
     case VOVColorKey::profileExpandButtonBackground:
         return Color::fromRgb(0xFD5068);
     case VOVColorKey::profileExpandButtonIcon:
@@ -69,7 +68,6 @@ Color DefaultVOV::defaultColor(VOVColorKey key)
     case VOVColorKey::alibiBackgroundActive:
         return Color::white();
     case VOVColorKey::alibiBorderActive:
-        return Color::fromRgb(0xFD5068);
     case VOVColorKey::alibiTextActive:
         return Color::fromRgb(0xFD5068);
     }

@@ -81,8 +81,8 @@ void VOVLabel::paintEvent(QPaintEvent* event)
     painter.setFont(fitted);
     const auto area = contentsRect();
     const auto shown = QFontMetrics(fitted).elidedText(text(), Qt::ElideRight, area.width());
-    style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), shown, foregroundRole());
+    const auto placement = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
+    style()->drawItemText(&painter, area, placement, palette(), isEnabled(), shown, foregroundRole());
 }
 
 bool VOVLabel::shrinks() const

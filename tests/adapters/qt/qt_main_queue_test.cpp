@@ -18,7 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 constexpr int waitLimitMs = 5000;
@@ -85,6 +84,7 @@ TEST_F(QtMainQueueTest, AsyncFromOtherThreadsKeepsEachThreadsOrder)
     constexpr int threads = 4;
     constexpr int perThread = 50;
     std::vector<std::thread> senders;
+    senders.reserve(threads);
     for (int t = 0; t < threads; ++t) {
         senders.emplace_back([&, t] {
             for (int i = 0; i < perThread; ++i) queue->async(journal.entry(t * perThread + i));
@@ -94,7 +94,7 @@ TEST_F(QtMainQueueTest, AsyncFromOtherThreadsKeepsEachThreadsOrder)
     QCoreApplication::sendPostedEvents();
 
     const auto values = journal.values();
-    ASSERT_EQ(values.size(), std::size_t{threads * perThread});
+    ASSERT_EQ(values.size(), std::size_t{threads} * perThread);
     std::vector<int> last(threads, -1);
     for (const auto value : values) {
         const auto thread = value / perThread;

@@ -71,7 +71,7 @@ GoldenImages::GoldenImages(std::filesystem::path directory, bool refresh)
 GoldenImages GoldenImages::fromEnvironment()
 {
     const auto* value = std::getenv(refreshVariable);
-    const bool refresh = value != nullptr && std::string_view(value) != "" && std::string_view(value) != "0";
+    const bool refresh = value != nullptr && !std::string_view(value).empty() && std::string_view(value) != "0";
     return GoldenImages(ZERUV_GOLDEN_DIR, refresh);
 }
 
