@@ -75,7 +75,7 @@ TEST(ConvertDistanceAwayAction, CountsWholeUnitsDownwardsInTheViewersSystem)
         {"en-US", 0, "less than a mile away"},
         {"en-US", -3, "less than a mile away"},
         {"en-US", nan, "less than a mile away"},
-        {"en-GB", 10, "10 mile(s) away"},
+        {"en-GB", 10, "16 kilometer(s) away"},
         {"en-CA", 10, "16 kilometer(s) away"},
         {"en-US-u-ms-metric", 10, "16 kilometer(s) away"},
         {"de-DE-u-ms-ussystem", 10, "10 mile(s) away"},

@@ -13,15 +13,15 @@ bool usesMetricSystem(const icu::Locale& locale)
     const int32_t length = locale.getKeywordValue("measure", chosen, sizeof chosen, status);
     if (U_SUCCESS(status) && length > 0 && length < static_cast<int32_t>(sizeof chosen)) {
         const std::string_view system(chosen, static_cast<std::size_t>(length));
-        if (system == "metric") return true;
-        // The United Kingdom system is spelt "imperial" in this form of the locale.
-        if (system == "ussystem" || system == "uksystem" || system == "imperial") return false;
+        if (system == "ussystem") return false;
+        // The United Kingdom system, spelt "uksystem" or "imperial" here, counts as metric.
+        if (system == "metric" || system == "uksystem" || system == "imperial") return true;
     }
 
     status = U_ZERO_ERROR;
     const UMeasurementSystem system = ulocdata_getMeasurementSystem(locale.getName(), &status);
     // Without data, the world's default.
-    return U_FAILURE(status) || system == UMS_SI;
+    return U_FAILURE(status) || system != UMS_US;
 }
 
 } // namespace zeruv

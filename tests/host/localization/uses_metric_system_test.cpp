@@ -5,7 +5,7 @@
 namespace zeruv {
 namespace {
 
-TEST(UsesMetricSystem, CountsOnlyTheMetricSystemUnlessTheLocaleChoosesOne)
+TEST(UsesMetricSystem, CountsEverySystemButTheUnitedStatesOneUnlessTheLocaleChooses)
 {
     struct Case {
         const char* languageTag;
@@ -15,7 +15,7 @@ TEST(UsesMetricSystem, CountsOnlyTheMetricSystemUnlessTheLocaleChoosesOne)
         {"en-US", false},
         {"es-US", false},
         {"en-LR", false},
-        {"en-GB", false},
+        {"en-GB", true},
         {"en", false}, // most likely the United States
         {"de-DE", true},
         {"de", true},
@@ -28,7 +28,7 @@ TEST(UsesMetricSystem, CountsOnlyTheMetricSystemUnlessTheLocaleChoosesOne)
         {"en-US-u-ms-metric", true},
         {"en-GB-u-ms-metric", true},
         {"de-DE-u-ms-ussystem", false},
-        {"fr-FR-u-ms-uksystem", false},
+        {"fr-FR-u-ms-uksystem", true},
     };
     for (const Case& c : cases) {
         UErrorCode status = U_ZERO_ERROR;
