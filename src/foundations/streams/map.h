@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -15,12 +16,17 @@ template <class T, class U, class F>
 class MapReceiver final : public ForwardingReceiver<T, U> {
 public:
     MapReceiver(const F& transform, ReceiverPtr<U> downstream)
-        : ForwardingReceiver<T, U>(std::move(downstream)), transform_(transform)
+        : ForwardingReceiver<T, U>(std::move(downstream)), transform_(std::in_place, transform)
     {}
-    void receive(const T& value) override { this->downstream_->receive(std::invoke(transform_, value)); }
+    void receive(const T& value) override { this->downstream_->receive(std::invoke(*transform_, value)); }
+    void dropPayload() noexcept override
+    {
+        transform_.reset();
+        ForwardingReceiver<T, U>::dropPayload();
+    }
 
 private:
-    F transform_;
+    std::optional<F> transform_;
 };
 
 } // namespace detail

@@ -24,6 +24,17 @@ TEST(Operators, MapFilterNilAndRemoveDuplicatesCompose)
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "1"}));
 }
 
+TEST(Operators, CancelFreesWhatAnOperatorCaptured)
+{
+    PassthroughSubject<int> subject;
+    auto captured = std::make_shared<int>(2);
+    std::weak_ptr<int> watch = captured;
+    AnyCancellable c = subject.map([captured](int v) { return v * *captured; }).sink([](int) {});
+    captured.reset();
+    c.cancel();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(Operators, RemoveDuplicatesKeepsStatePerSubscription)
 {
     PassthroughSubject<int> subject;
