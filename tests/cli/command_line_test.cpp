@@ -19,11 +19,17 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 struct CommandLineTest : ::testing::Test {
-    std::filesystem::path directory = std::filesystem::path(::testing::TempDir()) / "profile_detail_cli_test";
+    std::filesystem::path directory;
     std::ostringstream out;
     std::ostringstream err;
 
-    void SetUp() override { std::filesystem::create_directories(directory); }
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    void SetUp() override
+    {
+        directory = std::filesystem::path(::testing::TempDir()) /
+                    ("profile_detail_cli_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(directory);
+    }
     void TearDown() override { std::filesystem::remove_all(directory); }
 
     std::string write(const std::string& name, const std::string& text)
