@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundations/node/abstract_worker.h"
+#include "foundations/streams/current_value_subject.h"
+#include "profile_detail/actions/observe_user_bio_action.h"
+#include "sections/bio/profile_bio_analytics.h"
+#include "sections/bio/profile_bio_view_state.h"
+#include "sections/bio/profile_bio_worker.h"
+
+namespace zeruv {
+
+// Follows the user's bio from the moment it is made (not from its start) until it stops, on
+// whatever thread the data manager delivers: every result becomes a view state with that bio. A
+// failure counts as no bio, so an error takes a shown bio away.
+class ProfileBioWorkerImp final : public AbstractWorker,
+                                  public ProfileBioWorker,
+                                  public std::enable_shared_from_this<ProfileBioWorkerImp> {
+public:
+    // Subscribes at once, hence a factory: the subscription holds the worker weakly.
+    static std::shared_ptr<ProfileBioWorkerImp> make(std::shared_ptr<ProfileBioAnalytics> analytics,
+                                                     ObserveUserBioAction observeUserBio, std::string userID);
+
+    // Starts with no bio.
+    [[nodiscard]] AnyPublisher<ProfileBioViewState> viewStatePublisher() const
+    {
+        return profileBioViewStateSubject_.asPublisher();
+    }
+
+private:
+    ProfileBioWorkerImp(std::shared_ptr<ProfileBioAnalytics> analytics, ObserveUserBioAction observeUserBio,
+                        std::string userID);
+
+    void subscribe();
+
+    const std::shared_ptr<ProfileBioAnalytics> analytics_;
+    const ObserveUserBioAction observeUserBio_;
+    const std::string userID_;
+    const CurrentValueSubject<ProfileBioViewState> profileBioViewStateSubject_{ProfileBioViewState{}};
+};
+
+} // namespace zeruv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "foundations/streams/current_value_subject.h"
+#include "profile_detail/data/profile_detail_bio_data_manager.h"
+#include "profile_detail/doubles/subscription_counter.h"
+
+namespace zeruv::testing {
+
+// The host's bios by user. Every user starts with no bio; a new subscriber gets the current result
+// at once, then every result published, on the publishing thread.
+class FakeBioDataManager final : public ProfileDetailBioDataManager {
+public:
+    using Value = Result<std::optional<std::string>>;
+
+    AnyPublisher<Value> observeBio(const std::string& userID) override
+    {
+        return counted(subject(userID).asPublisher(), liveObservers);
+    }
+
+    void publish(const std::string& userID, const Value& value) { subject(userID).send(value); }
+
+    const std::shared_ptr<std::atomic<int>> liveObservers = std::make_shared<std::atomic<int>>(0);
+
+private:
+    CurrentValueSubject<Value> subject(const std::string& userID)
+    {
+        const std::lock_guard lock(mutex_);
+        return subjects_.try_emplace(userID, Value(std::nullopt)).first->second;
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, CurrentValueSubject<Value>> subjects_;
+};
+
+} // namespace zeruv::testing
