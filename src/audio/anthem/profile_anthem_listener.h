@@ -1,0 +1,11 @@
+#pragma once
+
+#include "profile_detail/sections/profile_section_listener.h"
+
+namespace zeruv {
+
+// Told whether the anthem section has a song to show. A virtual base, so that one object can
+// listen to several sections and still be one section listener.
+class ProfileAnthemListener : public virtual ProfileSectionListener {};
+
+} // namespace zeruv
