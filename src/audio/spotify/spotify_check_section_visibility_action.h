@@ -1,0 +1,14 @@
+#pragma once
+
+#include "profile_detail/model/profile_detail_user.h"
+#include "profile_detail/sections/check_section_visibility_action.h"
+
+namespace zeruv {
+
+// The profile never hides the top-artists slot by itself; the slot's own loaded flag does.
+class SpotifyCheckSectionVisibilityAction final : public CheckSectionVisibilityAction<ProfileDetailUser> {
+public:
+    bool operator()(const ProfileDetailUser& /*user*/) const override { return true; }
+};
+
+} // namespace zeruv
