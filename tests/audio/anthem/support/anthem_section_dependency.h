@@ -23,7 +23,7 @@ public:
     bool isDeprecatedDesignSystemCoverageEnabled() const override { return designSystem; }
     std::shared_ptr<const ProfileThemeConfig> themeConfig() const override { return theme; }
     std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const override { return players; }
-    std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override { return views; }
+    std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override { return viewFactory; }
 
     bool designSystem = false;
     const std::shared_ptr<Journal> journal = std::make_shared<Journal>();
@@ -31,6 +31,8 @@ public:
         std::make_shared<ScriptedAudioPlayerServiceFactory>(journal);
     const std::shared_ptr<FakeAnthemDataManager> dataManager = std::make_shared<FakeAnthemDataManager>();
     const std::shared_ptr<SpyAnthemViewFactory> views = std::make_shared<SpyAnthemViewFactory>();
+    // The spy views unless a test chooses others.
+    std::shared_ptr<ProfileAnthemViewFactory> viewFactory = views;
     const std::shared_ptr<ImageService> images = std::make_shared<FileImageService>();
     const std::shared_ptr<DefaultVOV> styles = std::make_shared<DefaultVOV>();
     const std::shared_ptr<const ProfileThemeConfig> theme = std::make_shared<ProfileThemeConfig>(std::nullopt);
