@@ -24,8 +24,9 @@ json validScenario()
         "rewindAvailable": true, "rewindPseudoEnabled": false, "zingAvailable": true, "passButtonAvailable": true
       },
       "switches": {"profile_detail.is_tagline_card_enabled": true},
-      "host": {"statusBarHeight": 47, "translations": {"common.error": "Fehler"}},
-      "sections": {"bio": {"initiallyLoaded": false}, "instagram": {"initiallyLoaded": true}},
+      "host": {"statusBarHeight": 47, "translations": {"common.error": "Fehler"}, "locale": "de_DE",
+               "timeZone": "Europe/Berlin", "clock": "2024-02-29T23:30:00Z"},
+      "sections": {"anthem": {"initiallyLoaded": false}, "instagram": {"initiallyLoaded": true}},
       "publications": [
         {"at": 300, "source": "user", "value": null},
         {"at": 120, "thread": "background", "source": "user", "value": {
@@ -33,7 +34,13 @@ json validScenario()
           "photo": {"id": "p1", "assets": [{"kind": "image", "url": "https://img.example/p1.jpg", "width": 640, "height": 800}]},
           "interests": [{"name": "Chess"}]
         }},
-        {"at": 500, "thread": "background", "source": "section", "section": "bio", "value": true}
+        {"at": 500, "thread": "background", "source": "section", "section": "anthem", "value": true},
+        {"at": 50, "source": "info", "userID": "u1", "value": {
+          "firstName": "Ada", "birthDate": "1990-12-10T00:00:00Z", "job": "Engineer", "distanceInMiles": 2.5,
+          "badgeType": "verified", "badgeColor": "#1786FF"
+        }},
+        {"at": 60, "source": "bio", "userID": "u1", "error": {"code": 500, "description": "Server error"}},
+        {"at": 70, "source": "bio", "userID": "u1", "value": "Counting machines"}
       ],
       "timeline": [
         {"action": "wait", "ms": 100},
@@ -58,26 +65,45 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_FALSE(scenario->config.hideGamepad);
     EXPECT_EQ(scenario->host.statusBarHeight, 47);
     EXPECT_EQ(scenario->host.translations.at("common.error"), "Fehler");
-    EXPECT_EQ(scenario->sections, (std::map<ProfileSectionType, bool>{{ProfileSectionType::bio, false},
+    EXPECT_EQ(scenario->host.locale, "de_DE");
+    EXPECT_EQ(scenario->host.timeZone, "Europe/Berlin");
+    EXPECT_EQ(scenario->host.clockStart, std::chrono::sys_days(std::chrono::year(2024) / 2 / 29) +
+                                             std::chrono::hours(23) + std::chrono::minutes(30));
+    EXPECT_EQ(scenario->sections, (std::map<ProfileSectionType, bool>{{ProfileSectionType::anthem, false},
                                                                       {ProfileSectionType::instagram, true}}));
     ASSERT_EQ(scenario->switches.size(), 1u);
     EXPECT_EQ(scenario->switches[0].key, "profile_detail.is_tagline_card_enabled");
 
     // Publications come sorted by time.
-    ASSERT_EQ(scenario->publications.size(), 3u);
-    EXPECT_EQ(scenario->publications[0].at, Milliseconds(120));
-    EXPECT_EQ(scenario->publications[0].thread, Delivery::background);
-    EXPECT_EQ(scenario->publications[0].place, "/publications/1");
-    const auto& user = std::get<UserPublication>(scenario->publications[0].value).user;
+    ASSERT_EQ(scenario->publications.size(), 6u);
+    const auto& info = std::get<InfoPublication>(scenario->publications[0].value);
+    EXPECT_EQ(info.userID, "u1");
+    ASSERT_TRUE(info.value.has_value() && info.value->has_value());
+    EXPECT_EQ((*info.value)->firstName, "Ada");
+    EXPECT_EQ((*info.value)->birthDate, std::chrono::sys_days(std::chrono::year(1990) / 12 / 10));
+    EXPECT_EQ((*info.value)->job, "Engineer");
+    EXPECT_EQ((*info.value)->school, std::nullopt);
+    EXPECT_EQ((*info.value)->distanceInMiles, 2.5);
+    EXPECT_EQ((*info.value)->badgeType, UserBadgeType::verified);
+    EXPECT_EQ((*info.value)->badgeColor, Color::fromRgb(0x1786FF));
+    const auto& failedBio = std::get<BioPublication>(scenario->publications[1].value);
+    ASSERT_FALSE(failedBio.value.has_value());
+    EXPECT_EQ(failedBio.value.error(), Error(APIError{500, "Server error"}));
+    EXPECT_EQ(std::get<BioPublication>(scenario->publications[2].value).value.value_or(std::nullopt),
+              "Counting machines");
+    EXPECT_EQ(scenario->publications[3].at, Milliseconds(120));
+    EXPECT_EQ(scenario->publications[3].thread, Delivery::background);
+    EXPECT_EQ(scenario->publications[3].place, "/publications/1");
+    const auto& user = std::get<UserPublication>(scenario->publications[3].value).user;
     ASSERT_TRUE(user.has_value());
     EXPECT_EQ(user->userID, "u1");
     EXPECT_EQ(user->firstName, "Ada");
     ASSERT_TRUE(user->photo.has_value());
     EXPECT_EQ(user->photo->assets.at(0).width, 640);
     EXPECT_EQ(user->interests.at(0).name, "Chess");
-    EXPECT_FALSE(std::get<UserPublication>(scenario->publications[1].value).user.has_value());
-    const auto& report = std::get<SectionPublication>(scenario->publications[2].value);
-    EXPECT_EQ(report.section, ProfileSectionType::bio);
+    EXPECT_FALSE(std::get<UserPublication>(scenario->publications[4].value).user.has_value());
+    const auto& report = std::get<SectionPublication>(scenario->publications[5].value);
+    EXPECT_EQ(report.section, ProfileSectionType::anthem);
     EXPECT_TRUE(report.loaded);
 
     // Steps without a time start where the one above ends; a wait lasts its duration.
@@ -149,6 +175,22 @@ TEST(ScenarioParser, NamesThePlaceAndWhatWasExpected)
         {"unknown section", changed("/sections/bios", json::object()), "/sections/bios", "unknown section"},
         {"section report without its section", changed("/publications/2/section", std::nullopt),
          "/publications/2/section", "missing; expected one of \"info\", \"bio\""},
+        {"stand-in for the module's own section", changed("/sections/bio", json{{"initiallyLoaded", true}}),
+         "/sections/bio", "the module makes this section itself"},
+        {"report of the module's own section", changed("/publications/2/section", "info"), "/publications/2/section",
+         "publish \"info\" data instead"},
+        {"record with an error too", changed("/publications/3/error", json{{"code", 500}, {"description", "x"}}),
+         "/publications/3/value", "either \"value\" or \"error\""},
+        {"bio without a value", changed("/publications/5/value", std::nullopt), "/publications/5/value",
+         "missing; expected a value, null for none"},
+        {"bio that is no text", changed("/publications/5/value", 7), "/publications/5/value", "expected a string"},
+        {"info record with an unknown badge", changed("/publications/3/value/badgeType", "gold"),
+         "/publications/3/value/badgeType", "expected one of \"verified\", \"staff\""},
+        {"birth date without a time", changed("/publications/3/value/birthDate", "1990-12-10"),
+         "/publications/3/value/birthDate", "expected a UTC time"},
+        {"unknown time zone", changed("/host/timeZone", "Europe/Atlantis"), "/host/timeZone", "unknown time zone"},
+        {"unknown locale", changed("/host/locale", "qq_ZZ"), "/host/locale", "unknown locale"},
+        {"impossible clock", changed("/host/clock", "2023-02-29T00:00:00Z"), "/host/clock", "expected a UTC time"},
         {"unknown action button", changed("/timeline/4", json{{"action", "tapActionButton"}, {"button", "superlike"}}),
          "/timeline/4/button", "expected one of \"rewind\", \"pass\", \"zing\", \"like\", \"boost\""},
         {"open without the user", changed("/timeline/5/userId", std::nullopt), "/timeline/5/userId",

@@ -62,12 +62,13 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {
     json scenario = fixtures::quietScenario();
     scenario["host"] = {{"statusBarHeight", 12}};
-    scenario["sections"] = {{"bio", {{"initiallyLoaded", false}}}};
+    scenario["sections"] = {{"anthem", {{"initiallyLoaded", false}}}};
+    scenario["switches"] = {{"spotify.is_enabled", true}};
     scenario["publications"] = json::parse(R"([
       {"at": 100, "thread": "background", "source": "user",
        "value": {"userID": "u1", "firstName": "Ada", "photo": {"id": "p1"}}},
-      {"at": 200, "thread": "background", "source": "section", "section": "bio", "value": true},
-      {"at": 300, "source": "section", "section": "info", "value": false}
+      {"at": 200, "thread": "background", "source": "section", "section": "anthem", "value": true},
+      {"at": 300, "source": "section", "section": "anthem", "value": false}
     ])");
     scenario["timeline"] = json::parse(R"([
       {"at": 400, "action": "tapShare"},
@@ -83,6 +84,7 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
     ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
     const auto noSections = R"("firstName":null,"loadingShareLink":false,"photo":null,"shareProfile":true)";
     const auto ada = R"("firstName":"Ada","photo":"p1","shareProfile":true)";
+    // Without identity records or a bio the module's own sections withdraw at once.
     expectEvents(observable(result.trace), std::string() + R"(
 {"t":0,"kind":"flow","event":"built"}
 {"t":0,"kind":"flow","event":"started"}
@@ -95,27 +97,38 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {"t":100,"kind":"publish","thread":"background","source":"user","value":{"userID":"u1","firstName":"Ada"}}
 {"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
-{"t":100,"kind":"section","section":"info","userID":"u1","event":"built","initiallyLoaded":true}
-{"t":100,"kind":"section","section":"bio","userID":"u1","event":"built","initiallyLoaded":false}
-{"t":100,"kind":"view","call":"setSections","sections":["section:info"]}
-{"t":100,"kind":"section","section":"info","event":"attached"}
+{"t":100,"kind":"section","section":"anthem","userID":"u1","event":"built","initiallyLoaded":false}
+{"t":100,"kind":"section","section":"spotify","userID":"u1","event":"built","initiallyLoaded":false}
+{"t":100,"kind":"view","call":"setSections","sections":["section:info","section:bio"]}
+{"t":100,"kind":"sectionView","section":"info","event":"appeared"}
+{"t":100,"kind":"sectionView","section":"info","event":"rendered","name":"","age":null,"attributes":[]}
+{"t":100,"kind":"sectionView","section":"bio","event":"appeared"}
 {"t":100,"kind":"viewState","viewState":{)" + ada +
-                                               R"(,"loadingShareLink":false,"visibleSections":["info"]}}
-{"t":200,"kind":"publish","thread":"background","source":"section","section":"bio","value":true}
-{"t":200,"kind":"view","thread":"main","call":"setSections","sections":["section:info","section:bio"]}
-{"t":200,"kind":"section","section":"bio","event":"attached"}
-{"t":200,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":["info","bio"]}}
-{"t":300,"kind":"publish","thread":"main","source":"section","section":"info","value":false}
-{"t":300,"kind":"view","call":"setSections","sections":["section:bio"]}
-{"t":300,"kind":"section","section":"info","event":"detached"}
-{"t":300,"kind":"viewState","viewState":{)" + ada +
+{"t":100,"kind":"sectionView","section":"bio","event":"rendered","bio":null}
+{"t":100,"kind":"view","call":"setSections","sections":["section:bio"]}
+{"t":100,"kind":"sectionView","section":"info","event":"disappeared"}
+{"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":["bio"]}}
+{"t":100,"kind":"view","call":"setSections","sections":[]}
+{"t":100,"kind":"sectionView","section":"bio","event":"disappeared"}
+{"t":100,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":[]}}
+{"t":200,"kind":"publish","thread":"background","source":"section","section":"anthem","value":true}
+{"t":200,"kind":"view","thread":"main","call":"setSections","sections":["section:anthem"]}
+{"t":200,"kind":"section","section":"anthem","event":"attached"}
+{"t":200,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":["anthem"]}}
+{"t":300,"kind":"publish","thread":"main","source":"section","section":"anthem","value":false}
+{"t":300,"kind":"view","call":"setSections","sections":[]}
+{"t":300,"kind":"section","section":"anthem","event":"detached"}
+{"t":300,"kind":"viewState","viewState":{)" + ada +
+                                               R"(,"loadingShareLink":false,"visibleSections":[]}}
 {"t":400,"kind":"viewState","viewState":{)" + ada +
-                                               R"(,"loadingShareLink":true,"visibleSections":["bio"]}}
+                                               R"(,"loadingShareLink":true,"visibleSections":[]}}
 {"t":400,"kind":"host","call":"requestShareLink","userID":"u1"}
 {"t":450,"kind":"viewState","viewState":{)" + ada +
-                                               R"(,"loadingShareLink":false,"visibleSections":["bio"]}}
+                                               R"(,"loadingShareLink":false,"visibleSections":[]}}
 {"t":450,"kind":"alert","title":"Something went wrong","message":"Please try again.","actions":[{"title":"OK","style":"default"}]}
 {"t":500,"kind":"view","call":"animateContentOffset","offset":{"x":0,"y":-12},"durationMs":150}
 {"t":650,"kind":"listener","call":"profileDetailDidTapPass"}
@@ -123,9 +136,54 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {"t":700,"kind":"listener","call":"profileDetailDidTapClose"}
 {"t":700,"kind":"view","call":"disappear"}
 {"t":700,"kind":"flow","event":"ended"}
-{"t":700,"kind":"section","section":"bio","event":"detached"}
 {"t":700,"kind":"child","child":"actionButtons","event":"detached"}
 {"t":700,"kind":"leaks","alive":[]}
+)");
+}
+
+TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
+{
+    json scenario = fixtures::quietScenario();
+    scenario["host"] = {
+        {"locale", "en_GB"}, {"timeZone", "Europe/London"}, {"clock", "2024-06-15T12:00:00Z"}};
+    scenario["publications"] = json::parse(R"([
+      {"at": 50, "source": "info", "userID": "u1",
+       "value": {"firstName": "Ada", "birthDate": "1990-12-10T00:00:00Z", "job": "Engineer", "distanceInMiles": 3.2}},
+      {"at": 60, "thread": "background", "source": "bio", "userID": "u1", "value": "Counting machines"},
+      {"at": 100, "thread": "background", "source": "user", "value": {"userID": "u1", "firstName": "Ada"}},
+      {"at": 200, "thread": "background", "source": "info", "userID": "u1",
+       "value": {"firstName": "Ada", "birthDate": "1990-12-10T00:00:00Z", "school": "Cambridge"}},
+      {"at": 300, "source": "bio", "userID": "u1", "error": {"code": 500, "description": "Server error"}}
+    ])");
+    scenario["timeline"] = json::parse(R"([{"at": 400, "action": "end"}])");
+
+    const auto result = run(scenario);
+
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+    std::vector<json> sections;
+    for (const auto& event : observable(result.trace)) {
+        const auto& kind = event["kind"];
+        if (kind == "sectionView" || (kind == "publish" && event["source"] != "user") ||
+            (kind == "view" && event["call"] == "setSections")) {
+            sections.push_back(event);
+        }
+    }
+    // Identity lines render on the thread the record arrives on, the bio on the main thread.
+    expectEvents(sections, R"(
+{"t":50,"kind":"publish","source":"info","userID":"u1","value":{"firstName":"Ada","birthDate":"1990-12-10T00:00:00Z","job":"Engineer","distanceInMiles":3.2}}
+{"t":60,"kind":"publish","thread":"background","source":"bio","userID":"u1","value":"Counting machines"}
+{"t":100,"kind":"view","call":"setSections","sections":["section:info","section:bio"]}
+{"t":100,"kind":"sectionView","section":"info","event":"appeared"}
+{"t":100,"kind":"sectionView","section":"info","event":"rendered","name":"Ada","age":"33","attributes":[{"icon":"job","text":"Engineer"},{"icon":"distance","text":"5 kilometer(s) away"}],"badge":null}
+{"t":100,"kind":"sectionView","section":"bio","event":"appeared"}
+{"t":100,"kind":"sectionView","thread":"main","section":"bio","event":"rendered","bio":"Counting machines"}
+{"t":200,"kind":"publish","thread":"background","source":"info","userID":"u1"}
+{"t":200,"kind":"sectionView","thread":"background","section":"info","event":"rendered","attributes":[{"icon":"school","text":"Cambridge"}]}
+{"t":300,"kind":"publish","thread":"main","source":"bio","userID":"u1","error":"APIError 500: Server error"}
+{"t":300,"kind":"sectionView","section":"bio","event":"rendered","bio":null}
+{"t":300,"kind":"view","call":"setSections","sections":["section:info"]}
+{"t":300,"kind":"sectionView","section":"bio","event":"disappeared"}
+{"t":400,"kind":"sectionView","section":"info","event":"disappeared"}
 )");
 }
 
@@ -175,8 +233,8 @@ TEST(ScenarioRunner, StopsAtAStepWithNothingToActOnAndStillEndsTheScreen)
         {"no share sheet", json::array({profile}), json::parse(R"([{"at": 20, "action": "finishSharing"}])"),
          json::object(), "/timeline/0", "no share sheet is attached"},
         {"section report before any profile",
-         json::parse(R"([{"at": 5, "source": "section", "section": "bio", "value": true}])"), json::array(),
-         json::object(), "/publications/0", "no bio section has been built"},
+         json::parse(R"([{"at": 5, "source": "section", "section": "anthem", "value": true}])"), json::array(),
+         json::object(), "/publications/0", "no anthem section has been built"},
         {"tap after the end", json::array(), json::parse(R"([{"action": "end"}, {"action": "tapClose"}])"),
          json::object(), "/timeline/1", "the screen has ended"},
         {"ending twice", json::array(), json::parse(R"([{"action": "end"}, {"action": "end"}])"), json::object(),

@@ -8,17 +8,19 @@
 #include "cli/host/recording_modal_window.h"
 #include "cli/host/table_translation_bundle.h"
 #include "cli/host/tracing_analytics_service.h"
+#include "cli/host/virtual_clock.h"
 #include "cli/standins/stand_in_instagram_collection_plugin.h"
+#include "host/style/default_vov.h"
 
 namespace zeruv::cli {
 
 namespace {
 
-// The sections whose data arrives with the profile start out shown; the others wait for their
+// The anthem arrives with the profile, so its stand-in starts out shown; the others wait for their
 // own report.
 bool startsLoaded(ProfileSectionType type)
 {
-    return type == ProfileSectionType::info || type == ProfileSectionType::bio || type == ProfileSectionType::anthem;
+    return type == ProfileSectionType::anthem;
 }
 
 std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> makeSections(const Scenario& scenario,
@@ -27,11 +29,18 @@ std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> makeSection
     std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> sections;
     for (int raw = 0; raw <= std::to_underlying(ProfileSectionType::interests); ++raw) {
         const auto type = static_cast<ProfileSectionType>(raw);
+        if (!isStoodIn(type)) continue;
         const auto given = scenario.sections.find(type);
         const bool initiallyLoaded = given == scenario.sections.end() ? startsLoaded(type) : given->second;
         sections.emplace(type, std::make_shared<StandInSectionBuilder>(trace, type, initiallyLoaded));
     }
     return sections;
+}
+
+std::shared_ptr<const icu::Calendar> makeCalendar(const icu::TimeZone& timeZone, const icu::Locale& locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    return std::shared_ptr<const icu::Calendar>(icu::Calendar::createInstance(timeZone, locale, status));
 }
 
 std::shared_ptr<InMemoryConfigService> makeConfigService(const Scenario& scenario)
@@ -48,11 +57,21 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       configService_(makeConfigService(scenario)),
       appService_(std::make_shared<FixedAppService>(scenario.host.statusBarHeight)),
       dataManager_(std::make_shared<ScriptedProfileDetailDataManager>(trace)),
+      infoDataManager_(std::make_shared<ScriptedInfoDataManager>()),
+      bioDataManager_(std::make_shared<ScriptedBioDataManager>()),
+      clock_(std::make_shared<VirtualClock>(scenario.host.clockStart, mainQueue_)),
+      locale_(scenario.host.locale.c_str()),
+      timeZone_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(scenario.host.timeZone))),
+      calendar_(makeCalendar(*timeZone_, locale_)),
       currentUser_(User{scenario.host.currentUserID}),
       fileManager_(std::make_shared<RecordingFileManager>(trace, mainQueue_)),
       translationBundle_(std::make_shared<TableTranslationBundle>(scenario.host.translations)),
+      localizer_(std::make_shared<Localizer>(translationBundle_, locale_)),
+      vov_(std::make_shared<DefaultVOV>()),
+      themeConfig_(std::make_shared<ProfileThemeConfig>(std::nullopt)),
       whisperSuppressionProvider_(std::make_shared<FixedWhisperSuppressionProvider>(scenario.host.suppressWhisper)),
       viewFactory_(std::make_shared<HeadlessViewFactory>(trace, mainQueue_)),
+      sectionViewFactory_(std::make_shared<HeadlessSectionViewFactory>(trace, mainQueue_)),
       modalWindow_(std::make_shared<RecordingModalWindow>(trace)),
       navigator_(std::make_shared<RecordingNavigator>(trace, mainQueue_)),
       userReportBuilder_(std::make_shared<StandInUserReportBuilder>(trace)),
@@ -71,6 +90,12 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
 std::shared_ptr<ProfileSectionBuilder> HeadlessHost::profileSectionBuilder(ProfileSectionType type) const
 {
     return sections_.at(type);
+}
+
+StandInSectionBuilder* HeadlessHost::section(ProfileSectionType type) const
+{
+    const auto found = sections_.find(type);
+    return found == sections_.end() ? nullptr : found->second.get();
 }
 
 } // namespace zeruv::cli

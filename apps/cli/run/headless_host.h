@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "cli/host/recording_navigator.h"
+#include "cli/host/scripted_bio_data_manager.h"
+#include "cli/host/scripted_info_data_manager.h"
 #include "cli/host/scripted_profile_detail_data_manager.h"
 #include "cli/scenario/scenario.h"
 #include "cli/standins/stand_in_children.h"
 #include "cli/standins/stand_in_section_builder.h"
 #include "cli/trace/trace_writer.h"
+#include "cli/view/headless_section_view_factory.h"
 #include "cli/view/headless_view_factory.h"
 #include "foundations/streams/manual_main_queue.h"
 #include "host/config/in_memory_config_service.h"
@@ -35,8 +38,28 @@ public:
     {
         return whisperSuppressionProvider_;
     }
+    std::shared_ptr<ProfileDetailInfoDataManager> profileDetailInfoDataManager() const override
+    {
+        return infoDataManager_;
+    }
+    std::shared_ptr<ProfileDetailBioDataManager> profileDetailBioDataManager() const override
+    {
+        return bioDataManager_;
+    }
+    std::shared_ptr<const ClockProtocol> clock() const override { return clock_; }
+
+    icu::Locale locale() const override { return locale_; }
+    std::shared_ptr<const icu::Calendar> calendar() const override { return calendar_; }
+    std::shared_ptr<const icu::TimeZone> timeZone() const override { return timeZone_; }
+    std::shared_ptr<const Localizer> localizer() const override { return localizer_; }
+
+    std::shared_ptr<const VOV> vov() const override { return vov_; }
+    bool isDeprecatedDesignSystemCoverageEnabled() const override { return false; }
+    std::shared_ptr<const ProfileThemeConfig> themeConfig() const override { return themeConfig_; }
 
     std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory_; }
+    std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override { return sectionViewFactory_; }
+    std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const override { return sectionViewFactory_; }
     std::shared_ptr<ModalWindow> modalWindow() const override { return modalWindow_; }
     std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override { return navigator_; }
 
@@ -63,8 +86,11 @@ public:
     // What the scenario drives directly.
     InMemoryConfigService& config() const { return *configService_; }
     ScriptedProfileDetailDataManager& dataManager() const { return *dataManager_; }
+    ScriptedInfoDataManager& infoDataManager() const { return *infoDataManager_; }
+    ScriptedBioDataManager& bioDataManager() const { return *bioDataManager_; }
     const HeadlessViewFactory& views() const { return *viewFactory_; }
-    StandInSectionBuilder& section(ProfileSectionType type) const { return *sections_.at(type); }
+    // The stand-in of a section the module does not make itself; null for identity and bio.
+    StandInSectionBuilder* section(ProfileSectionType type) const;
     const StandInShareBuilder& shareSheets() const { return *shareBuilder_; }
     const StandInUserReportBuilder& reporting() const { return *userReportBuilder_; }
     const StandInInstagramPhotoViewerBuilder& photoViewers() const { return *photoViewerBuilder_; }
@@ -76,11 +102,21 @@ private:
     const std::shared_ptr<InMemoryConfigService> configService_;
     const std::shared_ptr<AppService> appService_;
     const std::shared_ptr<ScriptedProfileDetailDataManager> dataManager_;
+    const std::shared_ptr<ScriptedInfoDataManager> infoDataManager_;
+    const std::shared_ptr<ScriptedBioDataManager> bioDataManager_;
+    const std::shared_ptr<const ClockProtocol> clock_;
+    const icu::Locale locale_;
+    const std::shared_ptr<const icu::TimeZone> timeZone_;
+    const std::shared_ptr<const icu::Calendar> calendar_;
     const CurrentValueSubject<User> currentUser_;
     const std::shared_ptr<FileManager> fileManager_;
     const std::shared_ptr<TranslationBundle> translationBundle_;
+    const std::shared_ptr<const Localizer> localizer_;
+    const std::shared_ptr<const VOV> vov_;
+    const std::shared_ptr<const ProfileThemeConfig> themeConfig_;
     const std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider_;
     const std::shared_ptr<HeadlessViewFactory> viewFactory_;
+    const std::shared_ptr<HeadlessSectionViewFactory> sectionViewFactory_;
     const std::shared_ptr<ModalWindow> modalWindow_;
     const std::shared_ptr<RecordingNavigator> navigator_;
     const std::shared_ptr<StandInUserReportBuilder> userReportBuilder_;

@@ -122,7 +122,7 @@ private:
                 },
                 [&](const action::TapInstagramPhoto& tap) -> std::optional<std::string> {
                     const auto listener = std::dynamic_pointer_cast<InstagramCollectionListener>(
-                        host_->section(ProfileSectionType::instagram).listener());
+                        host_->section(ProfileSectionType::instagram)->listener());
                     if (!listener) return "no Instagram section has been built";
                     listener->instagramCollectionDidSelectPhoto(tap.index);
                     return std::nullopt;
@@ -213,7 +213,8 @@ private:
                            });
                        },
                        [&](const SectionPublication& value) {
-                           const auto listener = host_->section(value.section).listener();
+                           auto* const standIn = host_->section(value.section);
+                           const auto listener = standIn ? standIn->listener() : nullptr;
                            if (!listener) {
                                fail(publication.place,
                                     "no " + std::string(toString(value.section)) + " section has been built");
@@ -227,8 +228,34 @@ private:
                                listener->didUpdateSectionVisibility(value.section, value.loaded);
                            });
                        },
+                       [&](const InfoPublication& value) {
+                           deliverOn(publication.thread, [&] {
+                               tracePublish(publication, "info", value.userID, value.value);
+                               host_->infoDataManager().records.publish(value.userID, value.value);
+                           });
+                       },
+                       [&](const BioPublication& value) {
+                           deliverOn(publication.thread, [&] {
+                               tracePublish(publication, "bio", value.userID, value.value);
+                               host_->bioDataManager().records.publish(value.userID, value.value);
+                           });
+                       },
                    },
                    publication.value);
+    }
+
+    // A data manager's result for a user: its value, or the failure's description.
+    template <class Record>
+    void tracePublish(const Publication& publication, const char* source, const std::string& userID,
+                      const Result<std::optional<Record>>& result)
+    {
+        nlohmann::ordered_json line = {{"place", publication.place}, {"source", source}, {"userID", userID}};
+        if (result) {
+            line["value"] = traceJsonOrNull(*result);
+        } else {
+            line["error"] = result.error().description();
+        }
+        trace_.write("publish", line);
     }
 
     void advanceTo(Milliseconds time)

@@ -1,5 +1,6 @@
 #include "cli/scenario/model_reader.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,14 @@ bool readFlag(const JsonCursor& cursor)
     return cursor.ifPresent(&JsonCursor::boolean).value_or(false);
 }
 
+Color readColor(const JsonCursor& cursor)
+{
+    const std::string text = cursor.string();
+    if (auto color = Color::fromHex(text)) return *color;
+    cursor.fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
+    return Color::white();
+}
+
 } // namespace
 
 ProfileDetailConfig readConfig(const JsonCursor& cursor)
@@ -155,6 +164,45 @@ ProfileDetailUser readUser(const JsonCursor& cursor)
         .taglines = readOptionalList(cursor["taglines"], readTagline),
         .canZingUser = readFlag(cursor["canZingUser"]),
     };
+}
+
+ProfileDetailUserInfo readUserInfo(const JsonCursor& cursor)
+{
+    cursor.object({"firstName", "birthDate", "matchAttribution", "job", "school", "distanceInMiles", "badgeType",
+                   "badgeColor", "badgeDescription"});
+    return ProfileDetailUserInfo{
+        .firstName = cursor["firstName"].ifPresent(readString),
+        .birthDate = cursor["birthDate"].ifPresent(readInstant),
+        .matchAttribution = cursor["matchAttribution"].ifPresent(
+            [](const JsonCursor& name) { return MatchAttribution{name.string()}; }),
+        .job = cursor["job"].ifPresent(readString),
+        .school = cursor["school"].ifPresent(readString),
+        .distanceInMiles = cursor["distanceInMiles"].ifPresent(&JsonCursor::number),
+        .badgeType = cursor["badgeType"].ifPresent([](const JsonCursor& type) {
+            return type.oneOf({"verified", "staff"}) == 0 ? UserBadgeType::verified : UserBadgeType::staff;
+        }),
+        .badgeColor = cursor["badgeColor"].ifPresent(readColor).value_or(Color::white()),
+        .badgeDescription = cursor["badgeDescription"].ifPresent(readString),
+    };
+}
+
+std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor)
+{
+    using namespace std::chrono;
+    const std::string text = cursor.string();
+    int year = 0;
+    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char zone = 0;
+    int length = 0;
+    const bool parsed = std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c%n", &year, &month, &day, &hour, &minute,
+                                    &second, &zone, &length) == 7 &&
+                        zone == 'Z' && static_cast<std::size_t>(length) == text.size();
+    const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!parsed || !date.ok() || hour > 23 || minute > 59 || second > 59) {
+        if (cursor.present()) cursor.fail("expected a UTC time \"YYYY-MM-DDTHH:MM:SSZ\", found \"" + text + "\"");
+        return {};
+    }
+    return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
 }
 
 } // namespace zeruv::cli

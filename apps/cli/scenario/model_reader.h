@@ -1,13 +1,19 @@
 #pragma once
 
+#include <chrono>
+
 #include "cli/scenario/json_cursor.h"
 #include "profile_detail/model/profile_detail_config.h"
 #include "profile_detail/model/profile_detail_user.h"
+#include "profile_detail/model/profile_detail_user_info.h"
 
 namespace zeruv::cli {
 
 // The screen's model as scenario files write it; see docs/scenario-format.md.
 ProfileDetailConfig readConfig(const JsonCursor& cursor);
 ProfileDetailUser readUser(const JsonCursor& cursor);
+ProfileDetailUserInfo readUserInfo(const JsonCursor& cursor);
+// A UTC instant written "YYYY-MM-DDTHH:MM:SSZ".
+std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor);
 
 } // namespace zeruv::cli

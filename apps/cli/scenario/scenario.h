@@ -11,9 +11,11 @@
 
 #include "host/analytics/profile_preview_exit_method.h"
 #include "host/api_error.h"
+#include "host/result.h"
 #include "profile_detail/analytics/profile_open_for_user_property.h"
 #include "profile_detail/model/profile_detail_config.h"
 #include "profile_detail/model/profile_detail_user.h"
+#include "profile_detail/model/profile_detail_user_info.h"
 #include "profile_detail/sections/profile_section_type.h"
 
 namespace zeruv::cli {
@@ -29,17 +31,35 @@ struct UserPublication {
     std::optional<ProfileDetailUser> user;
 };
 
+// Whether the runner stands in for sections of `type`: all but those the module makes itself.
+constexpr bool isStoodIn(ProfileSectionType type)
+{
+    return type != ProfileSectionType::info && type != ProfileSectionType::bio;
+}
+
 // What a section the runner stands in for says about itself: whether it has content.
 struct SectionPublication {
     ProfileSectionType section = ProfileSectionType::info;
     bool loaded = false;
 };
 
+// What the host's info data manager publishes for a user: a record, none, or a failure.
+struct InfoPublication {
+    std::string userID;
+    Result<std::optional<ProfileDetailUserInfo>> value{std::nullopt};
+};
+
+// What the host's bio data manager publishes for a user: a bio, none, or a failure.
+struct BioPublication {
+    std::string userID;
+    Result<std::optional<std::string>> value{std::nullopt};
+};
+
 // Something a host data manager, or a stand-in section, publishes at a virtual time.
 struct Publication {
     Milliseconds at{0};
     Delivery thread = Delivery::main;
-    std::variant<UserPublication, SectionPublication> value;
+    std::variant<UserPublication, SectionPublication, InfoPublication, BioPublication> value;
     std::string place; // where it is written in the scenario
 };
 
@@ -121,11 +141,17 @@ struct SwitchValue {
 
 // What the host's services report, and what it hands the screen.
 struct HostSettings {
+    // 2025-01-01T12:00:00Z.
+    static constexpr std::chrono::sys_seconds defaultStart{std::chrono::seconds(1735732800)};
+
     double statusBarHeight = 20;
     std::string currentUserID = "viewer"; // the signed-in user
     bool suppressWhisper = false;
     bool whisperNote = false;                                     // the host has a note sent with a like to show
     std::map<std::string, std::string, std::less<>> translations; // by key, for every table
+    std::string locale = "en_US";                                  // the viewer's, as ICU names it
+    std::string timeZone = "UTC";                                  // the viewer's, an IANA name
+    std::chrono::system_clock::time_point clockStart = defaultStart; // the host's clock at 0 ms
 };
 
 // A whole run: how the screen is opened, the host around it and what happens, in virtual time

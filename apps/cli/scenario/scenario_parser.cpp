@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#include <unicode/ucal.h>
 
 #include "cli/scenario/json_cursor.h"
 #include "cli/scenario/known_switches.h"
@@ -106,11 +109,37 @@ std::vector<SwitchValue> readSwitches(const JsonCursor& cursor)
     return switches;
 }
 
+// A locale whose language ICU has data for.
+std::string readLocale(const JsonCursor& cursor)
+{
+    const std::string name = cursor.string();
+    const icu::Locale locale(name.c_str());
+    int32_t count = 0;
+    const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+    const bool known = !locale.isBogus() && std::any_of(available, available + count, [&](const icu::Locale& other) {
+        return std::string_view(other.getLanguage()) == locale.getLanguage();
+    });
+    if (!known && cursor.present()) cursor.fail("unknown locale \"" + name + "\"; expected one like \"en_US\"");
+    return name;
+}
+
+std::string readTimeZone(const JsonCursor& cursor)
+{
+    const std::string name = cursor.string();
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
+    icu::UnicodeString id;
+    if (zone->getID(id) == UNICODE_STRING_SIMPLE(UCAL_UNKNOWN_ZONE_ID) && cursor.present()) {
+        cursor.fail("unknown time zone \"" + name + "\"; expected one like \"Europe/Berlin\"");
+    }
+    return name;
+}
+
 HostSettings readHost(const JsonCursor& cursor)
 {
     HostSettings host;
     if (!cursor.present()) return host;
-    cursor.object({"statusBarHeight", "currentUserID", "suppressWhisper", "whisperNote", "translations"});
+    cursor.object({"statusBarHeight", "currentUserID", "suppressWhisper", "whisperNote", "translations", "locale",
+                   "timeZone", "clock"});
     host.statusBarHeight = cursor["statusBarHeight"].ifPresent(&JsonCursor::number).value_or(host.statusBarHeight);
     host.currentUserID = cursor["currentUserID"].ifPresent(&JsonCursor::string).value_or(host.currentUserID);
     host.suppressWhisper = cursor["suppressWhisper"].ifPresent(&JsonCursor::boolean).value_or(false);
@@ -118,6 +147,9 @@ HostSettings readHost(const JsonCursor& cursor)
     if (cursor["translations"].present()) {
         for (const auto& [key, text] : cursor["translations"].members()) host.translations[key] = text.string();
     }
+    host.locale = cursor["locale"].ifPresent(readLocale).value_or(host.locale);
+    host.timeZone = cursor["timeZone"].ifPresent(readTimeZone).value_or(host.timeZone);
+    host.clockStart = cursor["clock"].ifPresent(readInstant).value_or(host.clockStart);
     return host;
 }
 
@@ -137,6 +169,10 @@ std::map<ProfileSectionType, bool> readSections(const JsonCursor& cursor)
             setting.fail("unknown section; expected one of " + quotedList(names));
             continue;
         }
+        if (!isStoodIn(static_cast<ProfileSectionType>(found - names.begin()))) {
+            setting.fail("the module makes this section itself; publish its data instead");
+            continue;
+        }
         setting.object({"initiallyLoaded"});
         sections[static_cast<ProfileSectionType>(found - names.begin())] = setting["initiallyLoaded"].boolean();
     }
@@ -149,22 +185,66 @@ UserPublication readUserPublication(const JsonCursor& value)
     return UserPublication{value.ifPresent(readUser)};
 }
 
+SectionPublication readSectionPublication(const JsonCursor& cursor)
+{
+    const auto section = readSectionType(cursor["section"]);
+    if (cursor["section"].present() && !isStoodIn(section)) {
+        cursor["section"].fail("the module makes this section itself; publish \"" + std::string(toString(section)) +
+                               "\" data instead");
+    }
+    return SectionPublication{section, cursor["value"].boolean()};
+}
+
+// A record read by `read`, none (null), or with "error" instead of "value", a backend failure.
+template <class Record, class Read>
+Result<std::optional<Record>> readRecordResult(const JsonCursor& cursor, Read read)
+{
+    const JsonCursor value = cursor["value"];
+    const JsonCursor error = cursor["error"];
+    if (error.present()) {
+        if (value.present()) value.fail("expected either \"value\" or \"error\", not both");
+        error.object({"code", "description"});
+        return std::unexpected(Error(readAPIError(error)));
+    }
+    if (!value.present()) value.fail("missing; expected a value, null for none, or an \"error\" instead");
+    return value.ifPresent(read);
+}
+
 Publication readPublication(const JsonCursor& cursor)
 {
     Publication publication{.value = UserPublication{}, .place = cursor.place()};
     if (!cursor.object()) return publication;
-    const bool fromUser = cursor["source"].oneOf({"user", "section"}) == 0;
-    if (fromUser) {
+    enum Source { user, section, info, bio };
+    const auto source = static_cast<Source>(cursor["source"].oneOf({"user", "section", "info", "bio"}));
+    switch (source) {
+    case user:
         cursor.object({"at", "thread", "source", "value"});
-    } else {
+        break;
+    case section:
         cursor.object({"at", "thread", "source", "section", "value"});
+        break;
+    case info:
+    case bio:
+        cursor.object({"at", "thread", "source", "userID", "value", "error"});
+        break;
     }
     publication.at = readTime(cursor["at"]);
     publication.thread = readDelivery(cursor["thread"]);
-    if (fromUser) {
+    switch (source) {
+    case user:
         publication.value = readUserPublication(cursor["value"]);
-    } else {
-        publication.value = SectionPublication{readSectionType(cursor["section"]), cursor["value"].boolean()};
+        break;
+    case section:
+        publication.value = readSectionPublication(cursor);
+        break;
+    case info:
+        publication.value = InfoPublication{cursor["userID"].string(),
+                                            readRecordResult<ProfileDetailUserInfo>(cursor, readUserInfo)};
+        break;
+    case bio:
+        publication.value =
+            BioPublication{cursor["userID"].string(), readRecordResult<std::string>(cursor, &JsonCursor::string)};
+        break;
     }
     return publication;
 }

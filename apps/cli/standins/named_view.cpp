@@ -3,6 +3,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "cli/view/headless_section_view.h"
 #include "host/error.h"
 
 namespace zeruv::cli {
@@ -16,6 +17,7 @@ void NamedView::removeChild(ViewControllable& /*child*/) {}
 std::string viewName(const ViewControllable& view)
 {
     if (const auto* named = dynamic_cast<const NamedView*>(&view)) return named->name();
+    if (const auto* section = dynamic_cast<const HeadlessSectionView*>(&view)) return section->name();
     return zeruv::detail::readableTypeName(typeid(view));
 }
 

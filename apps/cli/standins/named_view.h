@@ -20,7 +20,8 @@ private:
     std::string name_;
 };
 
-// How the trace names `view`: its name when it is a NamedView, otherwise its type.
+// How the trace names `view`: its name when it is a NamedView or a headless section view, otherwise
+// its type.
 std::string viewName(const ViewControllable& view);
 
 } // namespace zeruv::cli

@@ -1,6 +1,7 @@
 #include "cli/trace/trace_json.h"
 
 #include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -13,6 +14,49 @@ std::string fileName(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "YYYY-MM-DDTHH:MM:SSZ".
+std::string utcText(std::chrono::system_clock::time_point instant)
+{
+    using namespace std::chrono;
+    const auto day = floor<days>(instant);
+    const year_month_day date(day);
+    const hh_mm_ss time(floor<seconds>(instant - day));
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+const char* iconName(ProfileInfoIconType type)
+{
+    switch (type) {
+    case ProfileInfoIconType::gender:
+        return "gender";
+    case ProfileInfoIconType::job:
+        return "job";
+    case ProfileInfoIconType::school:
+        return "school";
+    case ProfileInfoIconType::city:
+        return "city";
+    case ProfileInfoIconType::distance:
+        return "distance";
+    }
+    return "unknown";
+}
+
+const char* badgeName(UserBadgeType type)
+{
+    switch (type) {
+    case UserBadgeType::verified:
+        return "verified";
+    case UserBadgeType::staff:
+        return "staff";
+    }
+    return "unknown";
 }
 
 } // namespace
@@ -70,6 +114,50 @@ nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config)
         {"backgroundGradientColorLocations", config.backgroundGradientColorLocations},
         {"reportsBoostCountUpdates", config.reportsBoostCountUpdates},
     };
+}
+
+nlohmann::ordered_json traceJson(const ProfileDetailUserInfo& info)
+{
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    if (info.firstName) fields["firstName"] = *info.firstName;
+    if (info.birthDate) {
+        fields["birthDate"] = utcText(*info.birthDate);
+    }
+    if (info.matchAttribution) fields["matchAttribution"] = info.matchAttribution->name;
+    if (info.job) fields["job"] = *info.job;
+    if (info.school) fields["school"] = *info.school;
+    if (info.distanceInMiles) fields["distanceInMiles"] = *info.distanceInMiles;
+    if (info.badgeType) {
+        fields["badgeType"] = badgeName(*info.badgeType);
+        fields["badgeColor"] = traceJson(info.badgeColor);
+    }
+    if (info.badgeDescription) fields["badgeDescription"] = *info.badgeDescription;
+    return fields;
+}
+
+nlohmann::ordered_json traceJson(const std::string& text)
+{
+    return text;
+}
+
+nlohmann::ordered_json traceJson(const ProfileInfoViewState& state)
+{
+    nlohmann::ordered_json attributes = nlohmann::ordered_json::array();
+    for (const auto& attribute : state.attributes) {
+        attributes.push_back({{"icon", iconName(attribute.iconType)}, {"text", attribute.text}});
+    }
+    nlohmann::ordered_json badge = nullptr;
+    if (state.badgeType) {
+        badge = {{"type", badgeName(*state.badgeType)},
+                 {"color", traceJson(state.badgeColor)},
+                 {"description", orNull(state.badgeDescription)}};
+    }
+    return {{"name", state.name}, {"age", orNull(state.ageString)}, {"attributes", attributes}, {"badge", badge}};
+}
+
+nlohmann::ordered_json traceJson(const ProfileBioViewState& state)
+{
+    return {{"bio", orNull(state.bio)}};
 }
 
 nlohmann::ordered_json traceJson(const Color& color)

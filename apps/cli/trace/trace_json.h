@@ -10,6 +10,9 @@
 #include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/context/profile_detail_view_state.h"
 #include "profile_detail/model/profile_detail_user.h"
+#include "profile_detail/model/profile_detail_user_info.h"
+#include "profile_info/section/profile_info_view_state.h"
+#include "sections/bio/profile_bio_view_state.h"
 
 namespace zeruv::cli {
 
@@ -28,6 +31,13 @@ nlohmann::ordered_json traceJson(const ProfileDetailUser& user);
 // Raw values of the origin and source, the photo's ID and the link.
 nlohmann::ordered_json traceJson(const ProfileShareIntent& intent);
 nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config);
+// The fields the record has, the birth date as "YYYY-MM-DDTHH:MM:SSZ".
+nlohmann::ordered_json traceJson(const ProfileDetailUserInfo& info);
+// The text itself.
+nlohmann::ordered_json traceJson(const std::string& text);
+// The name, the age, the attribute lines (`icon` by name, `text`) and the badge or null.
+nlohmann::ordered_json traceJson(const ProfileInfoViewState& state);
+nlohmann::ordered_json traceJson(const ProfileBioViewState& state);
 // "#RRGGBBAA".
 nlohmann::ordered_json traceJson(const Color& color);
 

@@ -5,6 +5,7 @@
 
 #include "cli/standins/named_view.h"
 #include "cli/trace/trace_json.h"
+#include "cli/view/headless_section_view.h"
 
 namespace zeruv::cli {
 
@@ -15,19 +16,40 @@ HeadlessProfileDetailView::HeadlessProfileDetailView(TraceWriter& trace, std::sh
       viewState_(std::move(viewState))
 {}
 
+namespace {
+
+// Sections made by the module render only while on screen; stand-ins have nothing to render.
+void setOnScreen(const std::shared_ptr<ViewControllable>& section, bool isOnScreen)
+{
+    if (auto* view = dynamic_cast<HeadlessSectionView*>(section.get())) {
+        isOnScreen ? view->appear() : view->disappear();
+    }
+}
+
+bool contains(const std::vector<std::shared_ptr<ViewControllable>>& views, const std::shared_ptr<ViewControllable>& view)
+{
+    return std::find(views.begin(), views.end(), view) != views.end();
+}
+
+} // namespace
+
 void HeadlessProfileDetailView::appear()
 {
     traceCall("appear");
+    isOnScreen_ = true;
     viewStateSubscription_ = viewState_.sink(
         weak_from_this(), [](HeadlessProfileDetailView& self, const std::optional<ProfileDetailViewState>& state) {
             self.render(state);
         });
+    for (const auto& section : sections_) setOnScreen(section, true);
 }
 
 void HeadlessProfileDetailView::disappear()
 {
     traceCall("disappear");
+    isOnScreen_ = false;
     viewStateSubscription_ = AnyCancellable();
+    for (const auto& section : sections_) setOnScreen(section, false);
 }
 
 void HeadlessProfileDetailView::setReceiver(std::weak_ptr<ProfileDetailReceiver> receiver)
@@ -56,10 +78,17 @@ void HeadlessProfileDetailView::removeChild(ViewControllable& child)
 void HeadlessProfileDetailView::setSections(std::vector<std::shared_ptr<ViewControllable>> sections)
 {
     if (sections == sections_) return;
-    sections_ = std::move(sections);
+    const auto previous = std::exchange(sections_, std::move(sections));
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
     for (const auto& section : sections_) names.push_back(viewName(*section));
     traceCall("setSections", {{"sections", names}});
+    if (!isOnScreen_) return;
+    for (const auto& section : previous) {
+        if (!contains(sections_, section)) setOnScreen(section, false);
+    }
+    for (const auto& section : sections_) {
+        if (!contains(previous, section)) setOnScreen(section, true);
+    }
 }
 
 void HeadlessProfileDetailView::insertTaglineView(std::shared_ptr<ViewControllable> tagline)

@@ -24,9 +24,10 @@ public:
                               std::shared_ptr<ProfileDetailAnalytics> analytics,
                               AnyPublisher<std::optional<ProfileDetailViewState>> viewState);
 
-    // On screen: renders every view state from now on, on whatever thread delivers it.
+    // On screen: renders every view state from now on, on whatever thread delivers it, and so do
+    // the module's section views in its column.
     void appear();
-    // Off screen: renders nothing more.
+    // Off screen: renders nothing more, nor do its sections.
     void disappear();
 
     // Where taps go; null once the screen's logic is gone.
@@ -66,6 +67,7 @@ private:
     const std::shared_ptr<ProfileDetailAnalytics> analytics_;
     std::weak_ptr<ProfileDetailReceiver> receiver_;
     std::vector<std::shared_ptr<ViewControllable>> sections_;
+    bool isOnScreen_ = false;
     std::vector<std::shared_ptr<ViewControllable>> children_; // tagline, note and action buttons
     const AnyPublisher<std::optional<ProfileDetailViewState>> viewState_;
     AnyCancellable viewStateSubscription_;

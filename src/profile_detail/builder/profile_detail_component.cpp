@@ -96,4 +96,64 @@ std::shared_ptr<ProfileWhisperBuilder> ProfileDetailComponent::profileWhisperBui
     return parent()->profileWhisperBuilder();
 }
 
+std::shared_ptr<const icu::Calendar> ProfileDetailComponent::calendar() const
+{
+    return parent()->calendar();
+}
+
+std::shared_ptr<const ClockProtocol> ProfileDetailComponent::clock() const
+{
+    return parent()->clock();
+}
+
+std::shared_ptr<ProfileDetailInfoDataManager> ProfileDetailComponent::profileDetailInfoDataManager() const
+{
+    return parent()->profileDetailInfoDataManager();
+}
+
+icu::Locale ProfileDetailComponent::locale() const
+{
+    return parent()->locale();
+}
+
+std::shared_ptr<const icu::TimeZone> ProfileDetailComponent::timeZone() const
+{
+    return parent()->timeZone();
+}
+
+std::shared_ptr<const Localizer> ProfileDetailComponent::localizer() const
+{
+    return parent()->localizer();
+}
+
+std::shared_ptr<ProfileInfoViewFactory> ProfileDetailComponent::profileInfoViewFactory() const
+{
+    return parent()->profileInfoViewFactory();
+}
+
+std::shared_ptr<ProfileDetailBioDataManager> ProfileDetailComponent::profileDetailBioDataManager() const
+{
+    return parent()->profileDetailBioDataManager();
+}
+
+std::shared_ptr<ProfileBioViewFactory> ProfileDetailComponent::profileBioViewFactory() const
+{
+    return parent()->profileBioViewFactory();
+}
+
+std::shared_ptr<const VOV> ProfileDetailComponent::vov() const
+{
+    return parent()->vov();
+}
+
+bool ProfileDetailComponent::isDeprecatedDesignSystemCoverageEnabled() const
+{
+    return parent()->isDeprecatedDesignSystemCoverageEnabled();
+}
+
+std::shared_ptr<const ProfileThemeConfig> ProfileDetailComponent::themeConfig() const
+{
+    return parent()->themeConfig();
+}
+
 } // namespace zeruv

@@ -56,6 +56,18 @@ public:
     [[nodiscard]] std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override;
     [[nodiscard]] std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override;
     [[nodiscard]] std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override;
+    [[nodiscard]] std::shared_ptr<const icu::Calendar> calendar() const override;
+    [[nodiscard]] std::shared_ptr<const ClockProtocol> clock() const override;
+    [[nodiscard]] std::shared_ptr<ProfileDetailInfoDataManager> profileDetailInfoDataManager() const override;
+    [[nodiscard]] icu::Locale locale() const override;
+    [[nodiscard]] std::shared_ptr<const icu::TimeZone> timeZone() const override;
+    [[nodiscard]] std::shared_ptr<const Localizer> localizer() const override;
+    [[nodiscard]] std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override;
+    [[nodiscard]] std::shared_ptr<ProfileDetailBioDataManager> profileDetailBioDataManager() const override;
+    [[nodiscard]] std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const override;
+    [[nodiscard]] std::shared_ptr<const VOV> vov() const override;
+    [[nodiscard]] bool isDeprecatedDesignSystemCoverageEnabled() const override;
+    [[nodiscard]] std::shared_ptr<const ProfileThemeConfig> themeConfig() const override;
 
 private:
     const std::shared_ptr<ProfileDetailUserDataManager> profileDetailUserDataManager_;

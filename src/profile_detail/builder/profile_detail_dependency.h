@@ -2,28 +2,40 @@
 
 #include <memory>
 
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
 #include "foundations/streams/current_value_subject.h"
 #include "foundations/streams/main_queue.h"
 #include "host/analytics/analytics_service.h"
 #include "host/analytics/user.h"
 #include "host/app_service.h"
+#include "host/clock_protocol.h"
 #include "host/config/config_protocol.h"
 #include "host/files/file_manager.h"
 #include "host/gamepad/gamepad_module_bridging_builder.h"
+#include "host/localization/localizer.h"
 #include "host/localization/translation_bundle.h"
 #include "host/navigation/modal_window.h"
 #include "host/navigation/view_controllable_navigator.h"
 #include "host/reporting/reporting_view_controllable_factory.h"
 #include "host/reporting/user_report_builder.h"
+#include "host/style/vov.h"
 #include "host/whisper/whisper_suppression_provider.h"
 #include "profile_detail/children/instagram_collection_plugin.h"
 #include "profile_detail/children/instagram_photo_viewer_builder.h"
 #include "profile_detail/children/profile_share_builder.h"
 #include "profile_detail/children/profile_tagline_builder.h"
 #include "profile_detail/children/profile_whisper_builder.h"
+#include "profile_detail/data/profile_detail_bio_data_manager.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
+#include "profile_detail/data/profile_detail_info_data_manager.h"
 #include "profile_detail/sections/profile_section_builder.h"
 #include "profile_detail/view/profile_detail_view_factory.h"
+#include "profile_info/section/profile_info_view_factory.h"
+#include "sections/bio/profile_bio_view_factory.h"
+#include "theme/profile_theme_config.h"
 
 namespace zeruv {
 
@@ -45,9 +57,26 @@ public:
     [[nodiscard]] virtual std::shared_ptr<MainQueue> mainQueue() const = 0;
     [[nodiscard]] virtual std::shared_ptr<TranslationBundle> translationBundle() const = 0;
     [[nodiscard]] virtual std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileDetailInfoDataManager> profileDetailInfoDataManager() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileDetailBioDataManager> profileDetailBioDataManager() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const ClockProtocol> clock() const = 0;
+
+    // The viewer: their locale (digits, kilometres or miles), their calendar in their time zone,
+    // the zone whose midnight makes a birthday count, and the texts in their language.
+    [[nodiscard]] virtual icu::Locale locale() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const icu::Calendar> calendar() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const icu::TimeZone> timeZone() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const Localizer> localizer() const = 0;
+
+    // Style: design tokens (flag on) or fixed fonts and the theme's colours (flag off).
+    [[nodiscard]] virtual std::shared_ptr<const VOV> vov() const = 0;
+    [[nodiscard]] virtual bool isDeprecatedDesignSystemCoverageEnabled() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<const ProfileThemeConfig> themeConfig() const = 0;
 
     // Presentation.
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ModalWindow> modalWindow() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const = 0;
 
@@ -58,8 +87,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;
     [[nodiscard]] virtual std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const = 0;
 
-    // The sections and children of the screen that are not part of the module yet; each is
-    // supplied here until its own feature builds it.
+    // The sections (all but identity and bio) and children of the screen that are not part of the
+    // module yet; each is supplied here until its own feature builds it.
     [[nodiscard]] virtual std::shared_ptr<ProfileSectionBuilder>
     profileSectionBuilder(ProfileSectionType type) const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const = 0;

@@ -9,12 +9,17 @@
 #include "profile_detail/children/profile_tagline_listener.h"
 #include "profile_detail/children/profile_whisper_listener.h"
 #include "profile_detail/sections/profile_section_listener.h"
+#include "profile_info/section/profile_info_listener.h"
+#include "sections/bio/profile_bio_listener.h"
 
 namespace zeruv {
 
-// The screen's logic as its flow sees it: the listener of every child the flow makes.
+// The screen's logic as its flow sees it: the listener of every child the flow makes. Every
+// section listener shares one ProfileSectionListener base, so a section's report reaches one place.
 class ProfileDetailContextInterface : public virtual Context,
-                                      public ProfileSectionListener,
+                                      public virtual ProfileSectionListener,
+                                      public ProfileInfoListener,
+                                      public ProfileBioListener,
                                       public ProfileTaglineListener,
                                       public ProfileWhisperListener,
                                       public ProfileShareListener,

@@ -8,7 +8,9 @@ namespace zeruv {
 
 // The scope of the section plugins; each plugin's own component has it as parent.
 class ProfileSectionPluginListComponent : public Component<ProfileSectionPluginListDependency>,
-                                          public ProfileSectionPluginDependency {
+                                          public ProfileSectionPluginDependency,
+                                          public ProfileInfoDependency,
+                                          public ProfileBioDependency {
 public:
     using Component::Component;
 
@@ -20,6 +22,38 @@ public:
     [[nodiscard]] std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const
     {
         return parent()->instagramCollectionPlugin();
+    }
+
+    // For the identity and bio sections.
+    [[nodiscard]] std::shared_ptr<const icu::Calendar> calendar() const override { return parent()->calendar(); }
+    [[nodiscard]] std::shared_ptr<const ClockProtocol> clock() const override { return parent()->clock(); }
+    [[nodiscard]] std::shared_ptr<ProfileDetailInfoDataManager> profileDetailInfoDataManager() const override
+    {
+        return parent()->profileDetailInfoDataManager();
+    }
+    [[nodiscard]] icu::Locale locale() const override { return parent()->locale(); }
+    [[nodiscard]] std::shared_ptr<const icu::TimeZone> timeZone() const override { return parent()->timeZone(); }
+    [[nodiscard]] std::shared_ptr<const Localizer> localizer() const override { return parent()->localizer(); }
+    [[nodiscard]] std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override
+    {
+        return parent()->profileInfoViewFactory();
+    }
+    [[nodiscard]] std::shared_ptr<ProfileDetailBioDataManager> profileDetailBioDataManager() const override
+    {
+        return parent()->profileDetailBioDataManager();
+    }
+    [[nodiscard]] std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const override
+    {
+        return parent()->profileBioViewFactory();
+    }
+    [[nodiscard]] std::shared_ptr<const VOV> vov() const override { return parent()->vov(); }
+    [[nodiscard]] bool isDeprecatedDesignSystemCoverageEnabled() const override
+    {
+        return parent()->isDeprecatedDesignSystemCoverageEnabled();
+    }
+    [[nodiscard]] std::shared_ptr<const ProfileThemeConfig> themeConfig() const override
+    {
+        return parent()->themeConfig();
     }
 };
 

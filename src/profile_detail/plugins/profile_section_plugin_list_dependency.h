@@ -5,19 +5,26 @@
 #include "host/config/config_protocol.h"
 #include "profile_detail/children/instagram_collection_plugin.h"
 #include "profile_detail/sections/profile_section_builder.h"
+#include "profile_info/section/profile_info_dependency.h"
+#include "sections/bio/profile_bio_dependency.h"
 
 namespace zeruv {
 
-class ProfileSectionPluginListDependency {
+// What the section plugins need: the switches, the sections the module makes itself (identity,
+// bio) with everything they need, and the builders of the others.
+class ProfileSectionPluginListDependency : public ProfileInfoDependency, public ProfileBioDependency {
 public:
-    virtual ~ProfileSectionPluginListDependency() = default;
-
     [[nodiscard]] virtual std::shared_ptr<ConfigProtocol> configService() const = 0;
     [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;
     // The builder of a section of `type`; supplied from outside while that section is not part
     // of the module. Never null.
     [[nodiscard]] virtual std::shared_ptr<ProfileSectionBuilder>
     profileSectionBuilder(ProfileSectionType type) const = 0;
+
+    // Shared by the sections.
+    [[nodiscard]] std::shared_ptr<const VOV> vov() const override = 0;
+    [[nodiscard]] bool isDeprecatedDesignSystemCoverageEnabled() const override = 0;
+    [[nodiscard]] std::shared_ptr<const ProfileThemeConfig> themeConfig() const override = 0;
 };
 
 } // namespace zeruv

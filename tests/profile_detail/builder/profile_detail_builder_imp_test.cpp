@@ -11,6 +11,7 @@
 #include "doubles/counting_config_service.h"
 #include "doubles/data_manager_doubles.h"
 #include "doubles/host_doubles.h"
+#include "doubles/own_sections_doubles.h"
 #include "doubles/spy_view.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "foundations/streams/manual_main_queue.h"
@@ -76,7 +77,7 @@ private:
 };
 
 // What a host provides: in-memory services, recording presenters and stand-in children.
-class ScreenDependency final : public ProfileDetailDependency {
+class ScreenDependency final : public WithOwnSections<ProfileDetailDependency> {
 public:
     explicit ScreenDependency(Journal& journal)
         : viewFactory(std::make_shared<SpyViewFactory>(journal)),
@@ -88,9 +89,8 @@ public:
           shareBuilder(std::make_shared<FakeShareBuilder>(journal)),
           viewerBuilder(std::make_shared<FakePhotoViewerBuilder>(journal))
     {
-        for (const auto type : {Type::info, Type::bio, Type::spotify, Type::instagram, Type::anthem, Type::experiences,
-                                Type::interests}) {
-            sections[type] = std::make_shared<FakeSectionBuilder>(type, type == Type::info, journal);
+        for (const auto type : {Type::spotify, Type::instagram, Type::anthem, Type::experiences, Type::interests}) {
+            sections[type] = std::make_shared<FakeSectionBuilder>(type, false, journal);
         }
         instagram = std::make_shared<FakeInstagramCollectionPlugin>(sections[Type::instagram]);
     }
@@ -149,6 +149,16 @@ public:
 ProfileDetailUser ana()
 {
     return ProfileDetailUser{.userID = "u1", .firstName = "Ana", .photo = Photo{.id = "p1"}};
+}
+
+// Ana as the identity and bio sections know her.
+void publishAnasSections(const ScreenDependency& dependency)
+{
+    ProfileDetailUserInfo info;
+    info.firstName = "Ana";
+    info.job = "Architect";
+    dependency.info->dataManager->publish("u1", info);
+    dependency.bio->dataManager->publish("u1", std::optional<std::string>("Drawing houses"));
 }
 
 ProfileDetailConfig screenConfig(ProfileDetailOpenFrom openFrom = ProfileDetailOpenFrom::recs, bool hideGamepad = false)
@@ -214,22 +224,33 @@ TEST_F(ProfileDetailBuilderImpTest, TheViewIsMadeWithTheScreensAnalyticsPageView
     EXPECT_EQ(screen->viewControllable(), view());
 }
 
-TEST_F(ProfileDetailBuilderImpTest, SectionsShowInPluginOrderAsTheyReportContent)
+TEST_F(ProfileDetailBuilderImpTest, TheIdentityAndBioSectionsShowForTheUserInPluginOrderWhileTheyHaveContent)
 {
+    publishAnasSections(*dependency);
+    dependency->instagram->isEnabled = true;
     const auto screen = showScreen();
-    for (const auto type : {Type::info, Type::bio}) {
-        ASSERT_EQ(section(type).builds.size(), 1U);
-        EXPECT_EQ(section(type).builds[0].userID, "u1");
-    }
-    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info));
-
-    section(Type::bio).reportLoaded(true);
-    section(Type::info).reportLoaded(false);
-    section(Type::info).reportLoaded(true);
+    section(Type::instagram).reportLoaded(true);
     dependency->queue->drain();
 
-    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio));
-    EXPECT_EQ(view()->sections.size(), 2U);
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio, Type::instagram));
+    ASSERT_EQ(view()->sections.size(), 3U);
+    EXPECT_EQ(view()->sections[0], dependency->info->views->made[0].view.lock());
+    EXPECT_EQ(view()->sections[1], dependency->bio->views->made[0].view.lock());
+    EXPECT_EQ(dependency->info->views->currentViewState()->name, "Ana");
+    EXPECT_EQ(dependency->bio->views->currentViewState()->bio, "Drawing houses");
+
+    dependency->bio->dataManager->publish("u1", std::unexpected(Error(APIError{500, "Server error"})));
+    dependency->queue->drain();
+
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::instagram));
+}
+
+TEST_F(ProfileDetailBuilderImpTest, AUserWithoutAttributeLinesOrBioShowsNeitherSection)
+{
+    const auto screen = showScreen();
+
+    EXPECT_THAT(viewState()->visibleSections, IsEmpty());
+    EXPECT_THAT(view()->sections, IsEmpty());
     EXPECT_EQ(viewState()->firstName, "Ana");
 }
 
@@ -238,14 +259,20 @@ TEST_F(ProfileDetailBuilderImpTest, TheSameUserLoadsItsSectionsOnceAndANewUserAg
     const auto screen = showScreen();
     users->publish(ana());
     dependency->queue->drain();
-    EXPECT_EQ(section(Type::info).builds.size(), 1U);
+    EXPECT_EQ(dependency->info->views->made.size(), 1U);
+    EXPECT_EQ(dependency->bio->views->made.size(), 1U);
 
     auto other = ana();
     other.userID = "u2";
+    ProfileDetailUserInfo bo;
+    bo.firstName = "Bo";
+    bo.school = "MIT";
+    dependency->info->dataManager->publish("u2", bo);
     users->publish(other);
     dependency->queue->drain();
-    EXPECT_EQ(section(Type::info).builds.size(), 2U);
-    EXPECT_EQ(section(Type::info).builds[1].userID, "u2");
+    EXPECT_EQ(dependency->info->views->made.size(), 2U);
+    EXPECT_EQ(dependency->info->views->currentViewState()->name, "Bo");
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info));
 }
 
 TEST_F(ProfileDetailBuilderImpTest, TheViewsTapsReachTheScreensLogicAndTheHost)
@@ -317,10 +344,10 @@ TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscr
     const LeakTracker tracker;
     dependency->instagram->isEnabled = true;
     {
+        publishAnasSections(*dependency);
         auto screen = showScreen(screenConfig(ProfileDetailOpenFrom::likesYou));
         dependency->config->set(ProfileDetail::isTaglineEnabled(), true);
         dependency->config->set(ProfileDetail::isWhisperEnabled(), true);
-        section(Type::bio).reportLoaded(true);
         section(Type::instagram).reportLoaded(true);
         dependency->queue->drain();
 
@@ -350,6 +377,8 @@ TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscr
     EXPECT_TRUE(noLeakedNodes(tracker));
     EXPECT_EQ(*users->liveObservers, 0);
     EXPECT_EQ(*dependency->config->liveObservers, 0);
+    EXPECT_EQ(*dependency->info->dataManager->liveObservers, 0);
+    EXPECT_EQ(*dependency->bio->dataManager->liveObservers, 0);
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 
 #include "doubles/child_flow_doubles.h"
 #include "doubles/counting_config_service.h"
+#include "doubles/own_sections_doubles.h"
 #include "host/domain/spotify.h"
 #include "profile_detail/config/profile_detail.h"
 #include "profile_detail/plugins/profile_section_plugin_list_imp.h"
+#include "profile_info/section/profile_info_builder_imp.h"
+#include "sections/bio/profile_bio_builder_imp.h"
 
 using ::testing::ElementsAreArray;
 using namespace zeruv;
@@ -34,12 +37,11 @@ public:
     std::shared_ptr<ProfileSectionBuilder> builder;
 };
 
-class SectionsDependency final : public ProfileSectionPluginListDependency {
+class SectionsDependency final : public WithOwnSections<ProfileSectionPluginListDependency> {
 public:
     explicit SectionsDependency(Journal& journal)
     {
-        for (const auto type : {Type::info, Type::bio, Type::spotify, Type::instagram, Type::anthem, Type::experiences,
-                                Type::interests}) {
+        for (const auto type : {Type::spotify, Type::instagram, Type::anthem, Type::experiences, Type::interests}) {
             builders[type] = std::make_shared<FakeSectionBuilder>(type, true, journal);
         }
         instagram->builder = builders[Type::instagram];
@@ -57,14 +59,20 @@ public:
     std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> builders;
 };
 
+// The module makes the identity and bio sections itself; the others are the dependency's.
+ProfileSectionType typeOf(const ProfileSectionBuilder& builder)
+{
+    if (dynamic_cast<const ProfileInfoBuilderImp*>(&builder)) return Type::info;
+    if (dynamic_cast<const ProfileBioBuilderImp*>(&builder)) return Type::bio;
+    return dynamic_cast<const FakeSectionBuilder&>(builder).type();
+}
+
 class ProfileSectionPluginListImpTest : public ::testing::Test {
 protected:
     std::vector<ProfileSectionType> createdTypes()
     {
         std::vector<ProfileSectionType> types;
-        for (const auto& builder : list.createAll()) {
-            types.push_back(dynamic_cast<const FakeSectionBuilder&>(*builder).type());
-        }
+        for (const auto& builder : list.createAll()) types.push_back(typeOf(*builder));
         return types;
     }
 

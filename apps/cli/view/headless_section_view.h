@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/trace/trace_writer.h"
+#include "foundations/node/leak_tracked_node.h"
+#include "foundations/node/view_controllable.h"
+#include "foundations/streams/any_cancellable.h"
+#include "profile_detail/sections/profile_section_type.h"
+
+namespace zeruv::cli {
+
+// The view of a section the module makes itself, without a toolkit. It is on screen while the
+// page shows it in its column; only then does it render, writing "sectionView" lines to the trace.
+class HeadlessSectionView : public ViewControllable, private LeakTrackedNode {
+public:
+    // "section:<type>", as the trace names section views.
+    const std::string& name() const noexcept { return name_; }
+
+    void appear();
+    void disappear();
+
+    // A section contains nothing.
+    void addChild(ViewControllable& /*child*/) override {}
+    void removeChild(ViewControllable& /*child*/) override {}
+
+protected:
+    HeadlessSectionView(TraceWriter& trace, ProfileSectionType type);
+
+    // Starts rendering; rendering ends when the returned subscription is cancelled.
+    virtual AnyCancellable render() = 0;
+    // Writes a "sectionView" line of `event` with `fields`.
+    void trace(const char* event, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+
+private:
+    TraceWriter& trace_;
+    const ProfileSectionType type_;
+    const std::string name_;
+    AnyCancellable rendering_;
+    bool appeared_ = false;
+};
+
+} // namespace zeruv::cli
