@@ -1,0 +1,63 @@
+#include "sections/bio/qt/profile_bio_view_controller.h"
+
+#include <utility>
+
+#include <QBoxLayout>
+
+#include "views/qt/main_thread.h"
+
+namespace zeruv {
+
+ProfileBioViewController::ProfileBioViewController(std::shared_ptr<ProfileBioAnalytics> analytics,
+                                                   std::shared_ptr<const VOV> vov,
+                                                   bool isDeprecatedDesignSystemCoverageEnabled,
+                                                   std::shared_ptr<const ProfileThemeConfig> themeConfig,
+                                                   AnyPublisher<ProfileBioViewState> viewStatePublisher)
+    : analytics_(std::move(analytics)), vov_(std::move(vov)),
+      isDeprecatedDesignSystemCoverageEnabled_(isDeprecatedDesignSystemCoverageEnabled),
+      themeConfig_(std::move(themeConfig)), viewStatePublisher_(std::move(viewStatePublisher))
+{}
+
+void ProfileBioViewController::viewDidLoad()
+{
+    auto& root = view();
+    root.setAutoFillBackground(false);
+    bioLabel_ = new VOVLabel(vov_);
+    bioLabel_->setObjectName(QStringLiteral("bioLabel"));
+    bioLabel_->setWordWrap(true);
+    styleBioLabel();
+
+    auto* column = new QVBoxLayout(&root);
+    column->setContentsMargins(0, verticalInset, 0, verticalInset);
+    column->setSpacing(0);
+    column->addWidget(bioLabel_);
+}
+
+void ProfileBioViewController::styleBioLabel()
+{
+    if (isDeprecatedDesignSystemCoverageEnabled_) {
+        bioLabel_->bindTextColor(VOVColorKey::profileLabelSecondary).store(labelBindings_);
+        bioLabel_->bindFont(VOVFontKey::profileBio).store(labelBindings_);
+        return;
+    }
+    bioLabel_->setTextColor(themeConfig_->primaryTextColor());
+    auto font = bioLabel_->font();
+    font.setPixelSize(fixedFontSize);
+    bioLabel_->setFont(font);
+}
+
+void ProfileBioViewController::viewWillAppear()
+{
+    sinkOnMainThread(viewStatePublisher_, weakSelf<ProfileBioViewController>(),
+                     [](ProfileBioViewController& controller, const ProfileBioViewState& state) {
+                         controller.bioLabel_->setText(state.bio ? QString::fromStdString(*state.bio) : QString());
+                     })
+        .store(cancellables_);
+}
+
+void ProfileBioViewController::viewDidDisappear()
+{
+    cancellables_ = {};
+}
+
+} // namespace zeruv
