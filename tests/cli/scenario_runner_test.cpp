@@ -144,8 +144,7 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
 {
     json scenario = fixtures::quietScenario();
-    scenario["host"] = {
-        {"locale", "en_GB"}, {"timeZone", "Europe/London"}, {"clock", "2024-06-15T12:00:00Z"}};
+    scenario["host"] = {{"locale", "en_GB"}, {"timeZone", "Europe/London"}, {"clock", "2024-06-15T12:00:00Z"}};
     scenario["publications"] = json::parse(R"([
       {"at": 50, "source": "info", "userID": "u1",
        "value": {"firstName": "Ada", "birthDate": "1990-12-10T00:00:00Z", "job": "Engineer", "distanceInMiles": 3.2}},

@@ -147,10 +147,10 @@ struct HostSettings {
     double statusBarHeight = 20;
     std::string currentUserID = "viewer"; // the signed-in user
     bool suppressWhisper = false;
-    bool whisperNote = false;                                     // the host has a note sent with a like to show
-    std::map<std::string, std::string, std::less<>> translations; // by key, for every table
-    std::string locale = "en_US";                                  // the viewer's, as ICU names it
-    std::string timeZone = "UTC";                                  // the viewer's, an IANA name
+    bool whisperNote = false;                                        // the host has a note sent with a like to show
+    std::map<std::string, std::string, std::less<>> translations;    // by key, for every table
+    std::string locale = "en_US";                                    // the viewer's, as ICU names it
+    std::string timeZone = "UTC";                                    // the viewer's, an IANA name
     std::chrono::system_clock::time_point clockStart = defaultStart; // the host's clock at 0 ms
 };
 

@@ -238,8 +238,8 @@ Publication readPublication(const JsonCursor& cursor)
         publication.value = readSectionPublication(cursor);
         break;
     case info:
-        publication.value = InfoPublication{cursor["userID"].string(),
-                                            readRecordResult<ProfileDetailUserInfo>(cursor, readUserInfo)};
+        publication.value =
+            InfoPublication{cursor["userID"].string(), readRecordResult<ProfileDetailUserInfo>(cursor, readUserInfo)};
         break;
     case bio:
         publication.value =

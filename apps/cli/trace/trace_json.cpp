@@ -1,7 +1,7 @@
 #include "cli/trace/trace_json.h"
 
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 

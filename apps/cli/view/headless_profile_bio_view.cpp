@@ -15,9 +15,10 @@ HeadlessProfileBioView::HeadlessProfileBioView(TraceWriter& trace, std::shared_p
 
 AnyCancellable HeadlessProfileBioView::render()
 {
-    return viewState_.receiveOn(mainQueue_).sink(
-        weak_from_this(),
-        [](HeadlessProfileBioView& view, const ProfileBioViewState& state) { view.trace("rendered", traceJson(state)); });
+    return viewState_.receiveOn(mainQueue_)
+        .sink(weak_from_this(), [](HeadlessProfileBioView& view, const ProfileBioViewState& state) {
+            view.trace("rendered", traceJson(state));
+        });
 }
 
 } // namespace zeruv::cli

@@ -26,7 +26,8 @@ void setOnScreen(const std::shared_ptr<ViewControllable>& section, bool isOnScre
     }
 }
 
-bool contains(const std::vector<std::shared_ptr<ViewControllable>>& views, const std::shared_ptr<ViewControllable>& view)
+bool contains(const std::vector<std::shared_ptr<ViewControllable>>& views,
+              const std::shared_ptr<ViewControllable>& view)
 {
     return std::find(views.begin(), views.end(), view) != views.end();
 }

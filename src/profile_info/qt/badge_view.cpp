@@ -26,8 +26,7 @@ void BadgeView::paintEvent(QPaintEvent* /*event*/)
 {
     if (!configuration_) return;
     QPainter painter(this);
-    imageProvider_.draw(painter, rect(), configuration_->type, configuration_->hasOutline,
-                        configuration_->mainColor);
+    imageProvider_.draw(painter, rect(), configuration_->type, configuration_->hasOutline, configuration_->mainColor);
 }
 
 } // namespace zeruv

@@ -157,10 +157,8 @@ TextAndIconAttributeView* ProfileInfoViewController::makeAttributeView(const Pro
         label.bindFont(VOVFontKey::profileInfo).store(lineBindings_);
         label.bindTextColor(VOVColorKey::profileLabelSecondary).store(lineBindings_);
         sinkOnMainThread(vov_->color(VOVColorKey::profileIconsTagSmall), QPointer<QLabel>(&line->imageView()),
-                         [render = renderInfoAttributeIcon_, type = attribute.iconType](QLabel& imageView,
-                                                                                         const Color& color) {
-                             showIcon(imageView, render(type, color));
-                         })
+                         [render = renderInfoAttributeIcon_, type = attribute.iconType](
+                             QLabel& imageView, const Color& color) { showIcon(imageView, render(type, color)); })
             .store(lineBindings_);
     } else {
         label.setFont(brandFont({18, FontWeight::medium}));

@@ -73,8 +73,7 @@ QPainterPath locationPin(const QRectF& box)
     path.moveTo(box.center().x(), box.bottom());
     path.cubicTo(box.left(), box.top() + box.height() * 0.6, box.left(), centre.y(), box.left(), centre.y());
     path.arcTo(QRectF(box.left(), box.top(), box.width(), box.width()), 180, -180);
-    path.cubicTo(box.right(), centre.y(), box.right(), box.top() + box.height() * 0.6, box.center().x(),
-                 box.bottom());
+    path.cubicTo(box.right(), centre.y(), box.right(), box.top() + box.height() * 0.6, box.center().x(), box.bottom());
     path.closeSubpath();
     path.addEllipse(centre, radius * 0.35, radius * 0.35);
     return path;

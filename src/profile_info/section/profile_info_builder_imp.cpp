@@ -16,7 +16,8 @@
 namespace zeruv {
 
 ProfileInfoBuilderImp::ProfileInfoBuilderImp(std::shared_ptr<ProfileInfoDependency> dependency)
-    : AbstractBuilder([dependency = std::move(dependency)] { return std::make_shared<ProfileInfoComponent>(dependency); })
+    : AbstractBuilder(
+          [dependency = std::move(dependency)] { return std::make_shared<ProfileInfoComponent>(dependency); })
 {}
 
 ProfileSectionBuildResult ProfileInfoBuilderImp::build(std::weak_ptr<ProfileInfoListener> listener,
@@ -44,10 +45,9 @@ ProfileSectionBuildResult ProfileInfoBuilderImp::build(std::shared_ptr<ProfileIn
         std::make_shared<ProfileInfoAttributePluginListImp>(component->profileInfoAttributePluginListComponent()),
         ObserveUserInfoAction(component->profileDetailInfoDataManager()));
 
-    const auto view =
-        component->profileInfoViewFactory()->makeView(analytics, component->vov(),
-                                                      component->isDeprecatedDesignSystemCoverageEnabled(),
-                                                      component->themeConfig(), worker->viewStatePublisher());
+    const auto view = component->profileInfoViewFactory()->makeView(
+        analytics, component->vov(), component->isDeprecatedDesignSystemCoverageEnabled(), component->themeConfig(),
+        worker->viewStatePublisher());
     const auto context = std::make_shared<ProfileInfoContextImp>(
         view.presentable, std::vector<std::shared_ptr<Worker>>{worker, analytics}, analytics,
         worker->viewStatePublisher());

@@ -10,8 +10,7 @@
 namespace zeruv {
 
 // The scope of one identity section; the attribute plugins' scope has it as parent.
-class ProfileInfoComponent : public Component<ProfileInfoDependency>,
-                             public ProfileInfoAttributePluginListDependency {
+class ProfileInfoComponent : public Component<ProfileInfoDependency>, public ProfileInfoAttributePluginListDependency {
 public:
     using Component::Component;
 
@@ -36,7 +35,8 @@ public:
     }
 
     // A new scope for the attribute plugins each time.
-    [[nodiscard]] std::shared_ptr<ProfileInfoAttributePluginListComponent> profileInfoAttributePluginListComponent() const
+    [[nodiscard]] std::shared_ptr<ProfileInfoAttributePluginListComponent>
+    profileInfoAttributePluginListComponent() const
     {
         return std::make_shared<ProfileInfoAttributePluginListComponent>(asParent(this));
     }

@@ -10,9 +10,9 @@ ProfileInfoWorkerImp::make(std::string userID, std::shared_ptr<const LocalizeAge
                            std::shared_ptr<ProfileInfoAttributePluginList> attributePluginList,
                            ObserveUserInfoAction observeUserInfo)
 {
-    std::shared_ptr<ProfileInfoWorkerImp> worker(new ProfileInfoWorkerImp(
-        std::move(userID), std::move(localizeAge), std::move(getMatchAttributionImage), std::move(attributePluginList),
-        std::move(observeUserInfo)));
+    std::shared_ptr<ProfileInfoWorkerImp> worker(
+        new ProfileInfoWorkerImp(std::move(userID), std::move(localizeAge), std::move(getMatchAttributionImage),
+                                 std::move(attributePluginList), std::move(observeUserInfo)));
     worker->subscribe();
     return worker;
 }

@@ -11,7 +11,8 @@
 namespace zeruv {
 
 ProfileBioBuilderImp::ProfileBioBuilderImp(std::shared_ptr<ProfileBioDependency> dependency)
-    : AbstractBuilder([dependency = std::move(dependency)] { return std::make_shared<ProfileBioComponent>(dependency); })
+    : AbstractBuilder(
+          [dependency = std::move(dependency)] { return std::make_shared<ProfileBioComponent>(dependency); })
 {}
 
 ProfileSectionBuildResult ProfileBioBuilderImp::build(std::weak_ptr<ProfileBioListener> listener,
@@ -31,15 +32,15 @@ ProfileSectionBuildResult ProfileBioBuilderImp::build(std::shared_ptr<ProfileBio
                                                       ProfileBioBuildDependency dynamicBuildDependency)
 {
     const auto analytics = std::make_shared<ProfileBioAnalyticsImp>();
-    const auto worker = ProfileBioWorkerImp::make(analytics, ObserveUserBioAction(component->profileDetailBioDataManager()),
-                                                  std::move(dynamicBuildDependency.userID));
-    const auto view =
-        component->profileBioViewFactory()->makeView(analytics, component->vov(),
-                                                     component->isDeprecatedDesignSystemCoverageEnabled(),
-                                                     component->themeConfig(), worker->viewStatePublisher());
-    const auto context = std::make_shared<ProfileBioContextImp>(
-        view.presentable, std::vector<std::shared_ptr<Worker>>{worker, analytics}, analytics,
+    const auto worker =
+        ProfileBioWorkerImp::make(analytics, ObserveUserBioAction(component->profileDetailBioDataManager()),
+                                  std::move(dynamicBuildDependency.userID));
+    const auto view = component->profileBioViewFactory()->makeView(
+        analytics, component->vov(), component->isDeprecatedDesignSystemCoverageEnabled(), component->themeConfig(),
         worker->viewStatePublisher());
+    const auto context = std::make_shared<ProfileBioContextImp>(view.presentable,
+                                                                std::vector<std::shared_ptr<Worker>>{worker, analytics},
+                                                                analytics, worker->viewStatePublisher());
     context->setListener(std::move(dynamicBuildDependency.listener));
     view.presentable->setReceiver(context);
 

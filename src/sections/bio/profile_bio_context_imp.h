@@ -21,8 +21,8 @@ class ProfileBioContextImp final : public AbstractPresentableContext<ProfileBioP
                                    public ProfileBioReceiver,
                                    public std::enable_shared_from_this<ProfileBioContextImp> {
 public:
-    ProfileBioContextImp(std::shared_ptr<ProfileBioPresentable> presentable, std::vector<std::shared_ptr<Worker>> workers,
-                         std::shared_ptr<ProfileBioAnalytics> analytics,
+    ProfileBioContextImp(std::shared_ptr<ProfileBioPresentable> presentable,
+                         std::vector<std::shared_ptr<Worker>> workers, std::shared_ptr<ProfileBioAnalytics> analytics,
                          AnyPublisher<ProfileBioViewState> viewStatePublisher);
 
     void setFlow(std::weak_ptr<ProfileBioFlowInterface> flow) { flow_ = std::move(flow); }

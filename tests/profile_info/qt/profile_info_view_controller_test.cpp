@@ -174,10 +174,10 @@ TEST_F(ProfileInfoViewControllerTest, TheBadgeShowsTheStatesTypeColourAndDescrip
 
     ASSERT_TRUE(badge().configuration().has_value());
     EXPECT_EQ(*badge().configuration(), (BadgeView::Configuration{.type = UserBadgeType::verified,
-                                                                    .hasOutline = false,
-                                                                    .mainColor = Color::fromRgb(0x1786FF),
-                                                                    .description = "Photo verified",
-                                                                    .size = {20, 20}}));
+                                                                  .hasOutline = false,
+                                                                  .mainColor = Color::fromRgb(0x1786FF),
+                                                                  .description = "Photo verified",
+                                                                  .size = {20, 20}}));
     EXPECT_EQ(badge().size(), QSize(20, 20));
     EXPECT_EQ(badge().toolTip(), QStringLiteral("Photo verified"));
 }
@@ -268,8 +268,7 @@ TEST_F(ProfileInfoViewControllerTest, LaysTheRowOutFromTheLeadingEdgeAndTheLines
     ASSERT_EQ(shown.size(), 3U);
     EXPECT_EQ(shown[1]->geometry().top(), shown[0]->geometry().bottom() + 1 + 4);
     auto* first = shown[0];
-    EXPECT_EQ(first->imageView().geometry(),
-              QRect(0, (first->height() - 20) / 2, 20, 20));
+    EXPECT_EQ(first->imageView().geometry(), QRect(0, (first->height() - 20) / 2, 20, 20));
     EXPECT_EQ(first->textLabel().geometry().left(), 25);
     EXPECT_EQ(first->textLabel().geometry().height(), first->height());
 }

@@ -36,8 +36,8 @@ TEST(RenderInfoAttributeIconActionTest, DrawsEachTypeAtItsSizeOutlinedInTheColou
         QSize points;
     };
     const Case cases[] = {
-        {ProfileInfoIconType::gender, {10, 12}}, {ProfileInfoIconType::job, {15, 11}},
-        {ProfileInfoIconType::school, {16, 11}}, {ProfileInfoIconType::city, {11, 13}},
+        {ProfileInfoIconType::gender, {10, 12}},   {ProfileInfoIconType::job, {15, 11}},
+        {ProfileInfoIconType::school, {16, 11}},   {ProfileInfoIconType::city, {11, 13}},
         {ProfileInfoIconType::distance, {11, 13}},
     };
     const RenderInfoAttributeIconAction render;

@@ -37,9 +37,8 @@ public:
                              AnyPublisher<ProfileInfoViewState> viewState) override
     {
         auto view = std::make_shared<SpyInfoView>();
-        made.push_back(
-            {view, analytics, std::move(vov), isDeprecatedDesignSystemCoverageEnabled, std::move(themeConfig),
-             std::move(viewState)});
+        made.push_back({view, analytics, std::move(vov), isDeprecatedDesignSystemCoverageEnabled,
+                        std::move(themeConfig), std::move(viewState)});
         return {view, view};
     }
 

@@ -12,10 +12,9 @@ ProfileBioView ProfileBioQtViewFactory::makeView(std::shared_ptr<ProfileBioAnaly
                                                  std::shared_ptr<const ProfileThemeConfig> themeConfig,
                                                  AnyPublisher<ProfileBioViewState> viewState)
 {
-    auto controller =
-        std::make_shared<ProfileBioViewController>(std::move(analytics), std::move(vov),
-                                                   isDeprecatedDesignSystemCoverageEnabled, std::move(themeConfig),
-                                                   std::move(viewState));
+    auto controller = std::make_shared<ProfileBioViewController>(std::move(analytics), std::move(vov),
+                                                                 isDeprecatedDesignSystemCoverageEnabled,
+                                                                 std::move(themeConfig), std::move(viewState));
     return {controller, controller};
 }
 

@@ -26,7 +26,8 @@ class ProfileBioViewControllerTest : public ::testing::Test {
 protected:
     void make(bool designSystem = false)
     {
-        controller = std::make_shared<ProfileBioViewController>(nullptr, vov, designSystem, theme, states.asPublisher());
+        controller =
+            std::make_shared<ProfileBioViewController>(nullptr, vov, designSystem, theme, states.asPublisher());
     }
 
     // On screen, 375 wide and as high as its content asks, as in the screen's column.
@@ -58,7 +59,8 @@ TEST_F(ProfileBioViewControllerTest, ShowsTheBioOrNothing)
     const struct {
         std::optional<std::string> bio;
         QString shown;
-    } cases[] = {{"Hello", QStringLiteral("Hello")}, {std::nullopt, QString()}, {"", QString()}, {"<b>x</b>", "<b>x</b>"}};
+    } cases[] = {
+        {"Hello", QStringLiteral("Hello")}, {std::nullopt, QString()}, {"", QString()}, {"<b>x</b>", "<b>x</b>"}};
     for (const auto& c : cases) {
         states.send(ProfileBioViewState{c.bio});
         EXPECT_EQ(bioLabel().text(), c.shown);

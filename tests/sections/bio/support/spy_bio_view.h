@@ -48,9 +48,8 @@ public:
                             AnyPublisher<ProfileBioViewState> viewState) override
     {
         auto view = std::make_shared<SpyBioView>();
-        made.push_back(
-            {view, analytics, std::move(vov), isDeprecatedDesignSystemCoverageEnabled, std::move(themeConfig),
-             std::move(viewState)});
+        made.push_back({view, analytics, std::move(vov), isDeprecatedDesignSystemCoverageEnabled,
+                        std::move(themeConfig), std::move(viewState)});
         return {view, view};
     }
 
