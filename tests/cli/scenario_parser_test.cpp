@@ -25,8 +25,9 @@ json validScenario()
       },
       "switches": {"profile_detail.is_tagline_card_enabled": true},
       "host": {"statusBarHeight": 47, "translations": {"common.error": "Fehler"}, "locale": "de_DE",
-               "timeZone": "Europe/Berlin", "clock": "2024-02-29T23:30:00Z"},
-      "sections": {"anthem": {"initiallyLoaded": false}, "instagram": {"initiallyLoaded": true}},
+               "timeZone": "Europe/Berlin", "clock": "2024-02-29T23:30:00Z",
+               "previews": {"https://p.example/dreams.mp3": {"durationMs": 30000, "loadingMs": 150}}},
+      "sections": {"experiences": {"initiallyLoaded": false}, "instagram": {"initiallyLoaded": true}},
       "publications": [
         {"at": 300, "source": "user", "value": null},
         {"at": 120, "thread": "background", "source": "user", "value": {
@@ -34,13 +35,18 @@ json validScenario()
           "photo": {"id": "p1", "assets": [{"kind": "image", "url": "https://img.example/p1.jpg", "width": 640, "height": 800}]},
           "interests": [{"name": "Chess"}]
         }},
-        {"at": 500, "thread": "background", "source": "section", "section": "anthem", "value": true},
+        {"at": 500, "thread": "background", "source": "section", "section": "experiences", "value": true},
         {"at": 50, "source": "info", "userID": "u1", "value": {
           "firstName": "Ada", "birthDate": "1990-12-10T00:00:00Z", "job": "Engineer", "distanceInMiles": 2.5,
           "badgeType": "verified", "badgeColor": "#1786FF"
         }},
         {"at": 60, "source": "bio", "userID": "u1", "error": {"code": 500, "description": "Server error"}},
-        {"at": 70, "source": "bio", "userID": "u1", "value": "Counting machines"}
+        {"at": 70, "source": "bio", "userID": "u1", "value": "Counting machines"},
+        {"at": 600, "source": "anthem", "userID": "u1", "value": {
+          "name": "Dreams", "artists": ["Fleetwood Mac"], "previewURL": "https://p.example/dreams.mp3",
+          "albumArt": "not a url"
+        }},
+        {"at": 700, "source": "anthem", "userID": "u1", "error": {"code": 404, "description": "Not Found"}}
       ],
       "timeline": [
         {"action": "wait", "ms": 100},
@@ -48,7 +54,9 @@ json validScenario()
         {"at": 250, "action": "shareLinkFails", "code": 403, "description": "User Is Hidden", "thread": "background"},
         {"action": "setSwitch", "key": "spotify.is_enabled", "value": true},
         {"action": "tapClose"},
-        {"action": "trackProfileOpen", "userId": "u1", "blend": "nearby", "instagramName": "ada", "from": "recs"}
+        {"action": "trackProfileOpen", "userId": "u1", "blend": "nearby", "instagramName": "ada", "from": "recs"},
+        {"action": "tapAnthemPlay"},
+        {"action": "tapAnthemStop"}
       ]
     })");
 }
@@ -69,13 +77,18 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(scenario->host.timeZone, "Europe/Berlin");
     EXPECT_EQ(scenario->host.clockStart, std::chrono::sys_days(std::chrono::year(2024) / 2 / 29) +
                                              std::chrono::hours(23) + std::chrono::minutes(30));
-    EXPECT_EQ(scenario->sections, (std::map<ProfileSectionType, bool>{{ProfileSectionType::anthem, false},
+    ASSERT_EQ(scenario->host.previews.size(), 1u);
+    const auto& preview = scenario->host.previews.at("https://p.example/dreams.mp3");
+    EXPECT_EQ(preview.duration, Milliseconds(30000));
+    EXPECT_EQ(preview.loading, Milliseconds(150));
+    EXPECT_EQ(preview.buffering, AudioPreview{}.buffering);
+    EXPECT_EQ(scenario->sections, (std::map<ProfileSectionType, bool>{{ProfileSectionType::experiences, false},
                                                                       {ProfileSectionType::instagram, true}}));
     ASSERT_EQ(scenario->switches.size(), 1u);
     EXPECT_EQ(scenario->switches[0].key, "profile_detail.is_tagline_card_enabled");
 
     // Publications come sorted by time.
-    ASSERT_EQ(scenario->publications.size(), 6u);
+    ASSERT_EQ(scenario->publications.size(), 8u);
     const auto& info = std::get<InfoPublication>(scenario->publications[0].value);
     EXPECT_EQ(info.userID, "u1");
     ASSERT_TRUE(info.value.has_value() && info.value->has_value());
@@ -103,11 +116,22 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(user->interests.at(0).name, "Chess");
     EXPECT_FALSE(std::get<UserPublication>(scenario->publications[4].value).user.has_value());
     const auto& report = std::get<SectionPublication>(scenario->publications[5].value);
-    EXPECT_EQ(report.section, ProfileSectionType::anthem);
+    EXPECT_EQ(report.section, ProfileSectionType::experiences);
     EXPECT_TRUE(report.loaded);
+    const auto& anthem = std::get<AnthemPublication>(scenario->publications[6].value);
+    EXPECT_EQ(anthem.userID, "u1");
+    ASSERT_TRUE(anthem.value.has_value() && anthem.value->has_value());
+    const auto& track = (*anthem.value)->track;
+    EXPECT_EQ(track.name, "Dreams");
+    EXPECT_EQ(track.artists, std::vector<std::string>{"Fleetwood Mac"});
+    EXPECT_EQ(track.previewURL, Url::parse("https://p.example/dreams.mp3"));
+    // Passed on as written: whether it is a URL is the section's business.
+    EXPECT_EQ(track.albumArt, "not a url");
+    EXPECT_EQ(std::get<AnthemPublication>(scenario->publications[7].value).value.error(),
+              Error(APIError{404, "Not Found"}));
 
     // Steps without a time start where the one above ends; a wait lasts its duration.
-    ASSERT_EQ(scenario->timeline.size(), 6u);
+    ASSERT_EQ(scenario->timeline.size(), 8u);
     EXPECT_EQ(scenario->timeline[0].at, Milliseconds(0));
     EXPECT_EQ(scenario->timeline[1].at, Milliseconds(100));
     EXPECT_EQ(scenario->timeline[2].at, Milliseconds(250));
@@ -122,6 +146,8 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(open.instagramName, "ada");
     EXPECT_EQ(open.from, "recs");
     EXPECT_FALSE(open.teaser1Type.has_value());
+    EXPECT_TRUE(std::holds_alternative<action::TapAnthemPlay>(scenario->timeline[6].action));
+    EXPECT_TRUE(std::holds_alternative<action::TapAnthemStop>(scenario->timeline[7].action));
 }
 
 // A valid scenario with one change: `value` put at `place`, or the field removed when absent.
@@ -179,6 +205,16 @@ TEST(ScenarioParser, NamesThePlaceAndWhatWasExpected)
          "/sections/bio", "the module makes this section itself"},
         {"report of the module's own section", changed("/publications/2/section", "info"), "/publications/2/section",
          "publish \"info\" data instead"},
+        {"stand-in for the anthem", changed("/sections/anthem", json{{"initiallyLoaded", true}}), "/sections/anthem",
+         "the module makes this section itself"},
+        {"anthem preview that is not absolute", changed("/publications/6/value/previewURL", "dreams.mp3"),
+         "/publications/6/value/previewURL", "expected an absolute URL"},
+        {"anthem artists that are no list", changed("/publications/6/value/artists", "Fleetwood Mac"),
+         "/publications/6/value/artists", "expected an array"},
+        {"preview under no URL", changed("/host/previews/dreams", json::object()), "/host/previews/dreams",
+         "expected an absolute URL as the key"},
+        {"preview without length", changed("/host/previews/https:~1~1p.example~1dreams.mp3/durationMs", 0),
+         "/host/previews/https:~1~1p.example~1dreams.mp3/durationMs", "expected an integer from 1"},
         {"record with an error too", changed("/publications/3/error", json{{"code", 500}, {"description", "x"}}),
          "/publications/3/value", "either \"value\" or \"error\""},
         {"bio without a value", changed("/publications/5/value", std::nullopt), "/publications/5/value",

@@ -62,13 +62,13 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {
     json scenario = fixtures::quietScenario();
     scenario["host"] = {{"statusBarHeight", 12}};
-    scenario["sections"] = {{"anthem", {{"initiallyLoaded", false}}}};
-    scenario["switches"] = {{"spotify.is_enabled", true}};
+    scenario["sections"] = {{"experiences", {{"initiallyLoaded", false}}}};
+    scenario["switches"] = {{"profile_detail.is_experiences_section_enabled", true}};
     scenario["publications"] = json::parse(R"([
       {"at": 100, "thread": "background", "source": "user",
        "value": {"userID": "u1", "firstName": "Ada", "photo": {"id": "p1"}}},
-      {"at": 200, "thread": "background", "source": "section", "section": "anthem", "value": true},
-      {"at": 300, "source": "section", "section": "anthem", "value": false}
+      {"at": 200, "thread": "background", "source": "section", "section": "experiences", "value": true},
+      {"at": 300, "source": "section", "section": "experiences", "value": false}
     ])");
     scenario["timeline"] = json::parse(R"([
       {"at": 400, "action": "tapShare"},
@@ -97,8 +97,7 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {"t":100,"kind":"publish","thread":"background","source":"user","value":{"userID":"u1","firstName":"Ada"}}
 {"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
-{"t":100,"kind":"section","section":"anthem","userID":"u1","event":"built","initiallyLoaded":false}
-{"t":100,"kind":"section","section":"spotify","userID":"u1","event":"built","initiallyLoaded":false}
+{"t":100,"kind":"section","section":"experiences","userID":"u1","event":"built","initiallyLoaded":false}
 {"t":100,"kind":"view","call":"setSections","sections":["section:info","section:bio"]}
 {"t":100,"kind":"sectionView","section":"info","event":"appeared"}
 {"t":100,"kind":"sectionView","section":"info","event":"rendered","name":"","age":null,"attributes":[]}
@@ -114,14 +113,14 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {"t":100,"kind":"sectionView","section":"bio","event":"disappeared"}
 {"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
-{"t":200,"kind":"publish","thread":"background","source":"section","section":"anthem","value":true}
-{"t":200,"kind":"view","thread":"main","call":"setSections","sections":["section:anthem"]}
-{"t":200,"kind":"section","section":"anthem","event":"attached"}
+{"t":200,"kind":"publish","thread":"background","source":"section","section":"experiences","value":true}
+{"t":200,"kind":"view","thread":"main","call":"setSections","sections":["section:experiences"]}
+{"t":200,"kind":"section","section":"experiences","event":"attached"}
 {"t":200,"kind":"viewState","viewState":{)" + ada +
-                                               R"(,"loadingShareLink":false,"visibleSections":["anthem"]}}
-{"t":300,"kind":"publish","thread":"main","source":"section","section":"anthem","value":false}
+                                               R"(,"loadingShareLink":false,"visibleSections":["experiences"]}}
+{"t":300,"kind":"publish","thread":"main","source":"section","section":"experiences","value":false}
 {"t":300,"kind":"view","call":"setSections","sections":[]}
-{"t":300,"kind":"section","section":"anthem","event":"detached"}
+{"t":300,"kind":"section","section":"experiences","event":"detached"}
 {"t":300,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
 {"t":400,"kind":"viewState","viewState":{)" + ada +
@@ -186,6 +185,95 @@ TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
 )");
 }
 
+TEST(ScenarioRunner, PlaysTheAnthemsPreviewOnTheVirtualClockAndSilencesItWithTheScreen)
+{
+    json scenario = fixtures::quietScenario();
+    scenario["switches"] = {{"spotify.is_enabled", true}};
+    scenario["host"] = {{"previews", {{"https://p.example/dreams.mp3", {{"durationMs", 1000}}}}}};
+    scenario["publications"] = json::parse(R"([
+      {"at": 50, "source": "anthem", "userID": "u1",
+       "value": {"name": "Dreams", "artists": ["Fleetwood Mac"], "previewURL": "https://p.example/dreams.mp3"}},
+      {"at": 100, "source": "user", "value": {"userID": "u1", "firstName": "Ada"}}
+    ])");
+    scenario["timeline"] = json::parse(R"([
+      {"at": 500, "action": "tapAnthemPlay"},
+      {"at": 1050, "action": "tapAnthemStop"},
+      {"action": "tapAnthemPlay"},
+      {"at": 1450, "action": "end"}
+    ])");
+
+    const auto result = run(scenario);
+
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+    std::vector<json> audio;
+    for (const auto& event : result.trace) {
+        const bool anthemView = event["kind"] == "sectionView" && event["section"] == "anthem";
+        const bool player = event["kind"] == "player" && event["event"] != "timeControl";
+        if (anthemView || player || event["kind"] == "leaks") audio.push_back(event);
+    }
+    // A preview loads for 200 ms and buffers for 100 ms; the progress shows in tenths. Stopping,
+    // and ending the screen while it plays, release the player.
+    expectEvents(audio, R"(
+{"t":100,"kind":"sectionView","section":"anthem","event":"appeared"}
+{"t":100,"kind":"sectionView","section":"anthem","event":"rendered","trackName":"Dreams","artist":"Fleetwood Mac","albumArt":null,"preview":true}
+{"t":500,"kind":"player","player":1,"event":"load","url":"https://p.example/dreams.mp3"}
+{"t":700,"kind":"player","player":1,"event":"ready"}
+{"t":700,"kind":"player","player":1,"event":"play"}
+{"t":700,"kind":"sectionView","section":"anthem","event":"player","state":"loading"}
+{"t":800,"kind":"sectionView","section":"anthem","event":"player","state":"playing"}
+{"t":800,"kind":"sectionView","section":"anthem","event":"playFullTrack","visible":true}
+{"kind":"sectionView","section":"anthem","event":"progress","percentage":0.1}
+{"kind":"sectionView","section":"anthem","event":"progress","percentage":0.2}
+{"t":1050,"kind":"player","player":1,"event":"unload"}
+{"t":1050,"kind":"player","player":1,"event":"unload"}
+{"t":1050,"kind":"sectionView","section":"anthem","event":"player","state":"notPlaying"}
+{"t":1050,"kind":"sectionView","section":"anthem","event":"playFullTrack","visible":false}
+{"t":1050,"kind":"sectionView","section":"anthem","event":"progress","percentage":0}
+{"t":1050,"kind":"player","player":1,"event":"released"}
+{"t":1050,"kind":"player","player":2,"event":"load"}
+{"t":1250,"kind":"player","player":2,"event":"ready"}
+{"t":1250,"kind":"player","player":2,"event":"play"}
+{"t":1250,"kind":"sectionView","section":"anthem","event":"player","state":"loading"}
+{"t":1350,"kind":"sectionView","section":"anthem","event":"player","state":"playing"}
+{"t":1350,"kind":"sectionView","section":"anthem","event":"playFullTrack","visible":true}
+{"t":1450,"kind":"sectionView","section":"anthem","event":"disappeared"}
+{"t":1450,"kind":"player","player":2,"event":"unload"}
+{"t":1450,"kind":"player","player":2,"event":"unload"}
+{"t":1450,"kind":"player","player":2,"event":"released"}
+{"t":1450,"kind":"leaks","alive":[]}
+)");
+}
+
+TEST(ScenarioRunner, APreviewTheHostCannotLoadLeavesThePlayerNotPlaying)
+{
+    json scenario = fixtures::quietScenario();
+    scenario["switches"] = {{"spotify.is_enabled", true}};
+    scenario["publications"] = json::parse(R"([
+      {"at": 0, "source": "anthem", "userID": "u1",
+       "value": {"name": "Dreams", "previewURL": "https://p.example/missing.mp3"}},
+      {"at": 0, "source": "user", "value": {"userID": "u1"}}
+    ])");
+    scenario["timeline"] = json::parse(R"([{"at": 100, "action": "tapAnthemPlay"}, {"at": 1000, "action": "end"}])");
+
+    const auto result = run(scenario);
+
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+    std::vector<json> audio;
+    for (const auto& event : result.trace) {
+        if (event["kind"] == "player" || (event["kind"] == "sectionView" && event["section"] == "anthem" &&
+                                          event["event"] != "appeared" && event["event"] != "rendered")) {
+            audio.push_back(event);
+        }
+    }
+    expectEvents(audio, R"(
+{"t":100,"kind":"player","player":1,"event":"load","url":"https://p.example/missing.mp3"}
+{"t":300,"kind":"player","player":1,"event":"failed"}
+{"t":1000,"kind":"sectionView","section":"anthem","event":"disappeared"}
+{"t":1000,"kind":"player","player":1,"event":"unload"}
+{"t":1000,"kind":"player","player":1,"event":"released"}
+)");
+}
+
 TEST(ScenarioRunner, EchoesEachStepWhenItStarts)
 {
     json scenario = fixtures::quietScenario();
@@ -232,8 +320,11 @@ TEST(ScenarioRunner, StopsAtAStepWithNothingToActOnAndStillEndsTheScreen)
         {"no share sheet", json::array({profile}), json::parse(R"([{"at": 20, "action": "finishSharing"}])"),
          json::object(), "/timeline/0", "no share sheet is attached"},
         {"section report before any profile",
-         json::parse(R"([{"at": 5, "source": "section", "section": "anthem", "value": true}])"), json::array(),
-         json::object(), "/publications/0", "no anthem section has been built"},
+         json::parse(R"([{"at": 5, "source": "section", "section": "interests", "value": true}])"), json::array(),
+         json::object(), "/publications/0", "no interests section has been built"},
+        {"anthem tap without an anthem", json::array({profile}),
+         json::parse(R"([{"at": 20, "action": "tapAnthemPlay"}])"), json::object(), "/timeline/0",
+         "no anthem section is on screen"},
         {"tap after the end", json::array(), json::parse(R"([{"action": "end"}, {"action": "tapClose"}])"),
          json::object(), "/timeline/1", "the screen has ended"},
         {"ending twice", json::array(), json::parse(R"([{"action": "end"}, {"action": "end"}])"), json::object(),

@@ -8,20 +8,15 @@
 #include "cli/host/recording_modal_window.h"
 #include "cli/host/table_translation_bundle.h"
 #include "cli/host/tracing_analytics_service.h"
+#include "cli/host/virtual_audio_player_service.h"
 #include "cli/host/virtual_clock.h"
 #include "cli/standins/stand_in_instagram_collection_plugin.h"
+#include "host/image/file_image_service.h"
 #include "host/style/default_vov.h"
 
 namespace zeruv::cli {
 
 namespace {
-
-// The anthem arrives with the profile, so its stand-in starts out shown; the others wait for their
-// own report.
-bool startsLoaded(ProfileSectionType type)
-{
-    return type == ProfileSectionType::anthem;
-}
 
 std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> makeSections(const Scenario& scenario,
                                                                                   TraceWriter& trace)
@@ -30,8 +25,9 @@ std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> makeSection
     for (int raw = 0; raw <= std::to_underlying(ProfileSectionType::interests); ++raw) {
         const auto type = static_cast<ProfileSectionType>(raw);
         if (!isStoodIn(type)) continue;
+        // Unless the scenario says otherwise, a stand-in waits for its own report.
         const auto given = scenario.sections.find(type);
-        const bool initiallyLoaded = given == scenario.sections.end() ? startsLoaded(type) : given->second;
+        const bool initiallyLoaded = given != scenario.sections.end() && given->second;
         sections.emplace(type, std::make_shared<StandInSectionBuilder>(trace, type, initiallyLoaded));
     }
     return sections;
@@ -59,6 +55,9 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       dataManager_(std::make_shared<ScriptedProfileDetailDataManager>(trace)),
       infoDataManager_(std::make_shared<ScriptedInfoDataManager>()),
       bioDataManager_(std::make_shared<ScriptedBioDataManager>()),
+      anthemDataManager_(std::make_shared<ScriptedAnthemDataManager>()),
+      imageService_(std::make_shared<FileImageService>()),
+      players_(std::make_shared<VirtualAudioPlayerServiceFactory>(trace, mainQueue_, scenario.host.previews)),
       clock_(std::make_shared<VirtualClock>(scenario.host.clockStart, mainQueue_)),
       locale_(scenario.host.locale.c_str()),
       timeZone_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(scenario.host.timeZone))),
@@ -70,6 +69,7 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       whisperSuppressionProvider_(std::make_shared<FixedWhisperSuppressionProvider>(scenario.host.suppressWhisper)),
       viewFactory_(std::make_shared<HeadlessViewFactory>(trace, mainQueue_)),
       sectionViewFactory_(std::make_shared<HeadlessSectionViewFactory>(trace, mainQueue_)),
+      audioViewFactory_(std::make_shared<HeadlessAudioViewFactory>(trace, mainQueue_)),
       modalWindow_(std::make_shared<RecordingModalWindow>(trace)),
       navigator_(std::make_shared<RecordingNavigator>(trace, mainQueue_)),
       userReportBuilder_(std::make_shared<StandInUserReportBuilder>(trace)),

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/host/recording_navigator.h"
+#include "cli/host/scripted_anthem_data_manager.h"
 #include "cli/host/scripted_bio_data_manager.h"
 #include "cli/host/scripted_info_data_manager.h"
 #include "cli/host/scripted_profile_detail_data_manager.h"
@@ -11,6 +12,7 @@
 #include "cli/standins/stand_in_children.h"
 #include "cli/standins/stand_in_section_builder.h"
 #include "cli/trace/trace_writer.h"
+#include "cli/view/headless_audio_view_factory.h"
 #include "cli/view/headless_section_view_factory.h"
 #include "cli/view/headless_view_factory.h"
 #include "foundations/streams/manual_main_queue.h"
@@ -20,8 +22,9 @@
 namespace zeruv::cli {
 
 // The host application around the screen in a headless run: in-memory services set up from the
-// scenario, recording presentation, and stand-ins for the parts the module does not make itself.
-// Everything it writes goes to `trace`, which must outlive it.
+// scenario, players of the scenario's previews on the virtual clock, recording presentation, and
+// stand-ins for the parts the module does not make itself. Everything it writes goes to `trace`,
+// which must outlive it.
 class HeadlessHost final : public ProfileDetailDependency {
 public:
     HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::shared_ptr<ManualMainQueue> mainQueue);
@@ -47,6 +50,12 @@ public:
         return bioDataManager_;
     }
     std::shared_ptr<const ClockProtocol> clock() const override { return clock_; }
+    std::shared_ptr<ProfileDetailAnthemDataManager> profileDetailAnthemDataManager() const override
+    {
+        return anthemDataManager_;
+    }
+    std::shared_ptr<ImageService> imageService() const override { return imageService_; }
+    std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const override { return players_; }
 
     icu::Locale locale() const override { return locale_; }
     std::shared_ptr<const icu::Calendar> calendar() const override { return calendar_; }
@@ -60,6 +69,8 @@ public:
     std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory_; }
     std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override { return sectionViewFactory_; }
     std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const override { return sectionViewFactory_; }
+    std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override { return audioViewFactory_; }
+    std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const override { return audioViewFactory_; }
     std::shared_ptr<ModalWindow> modalWindow() const override { return modalWindow_; }
     std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override { return navigator_; }
 
@@ -88,8 +99,10 @@ public:
     ScriptedProfileDetailDataManager& dataManager() const { return *dataManager_; }
     ScriptedInfoDataManager& infoDataManager() const { return *infoDataManager_; }
     ScriptedBioDataManager& bioDataManager() const { return *bioDataManager_; }
+    ScriptedAnthemDataManager& anthemDataManager() const { return *anthemDataManager_; }
     const HeadlessViewFactory& views() const { return *viewFactory_; }
-    // The stand-in of a section the module does not make itself; null for identity and bio.
+    const HeadlessAudioViewFactory& audioViews() const { return *audioViewFactory_; }
+    // The stand-in of a section the module does not make itself; null for the module's own.
     StandInSectionBuilder* section(ProfileSectionType type) const;
     const StandInShareBuilder& shareSheets() const { return *shareBuilder_; }
     const StandInUserReportBuilder& reporting() const { return *userReportBuilder_; }
@@ -104,6 +117,9 @@ private:
     const std::shared_ptr<ScriptedProfileDetailDataManager> dataManager_;
     const std::shared_ptr<ScriptedInfoDataManager> infoDataManager_;
     const std::shared_ptr<ScriptedBioDataManager> bioDataManager_;
+    const std::shared_ptr<ScriptedAnthemDataManager> anthemDataManager_;
+    const std::shared_ptr<ImageService> imageService_;
+    const std::shared_ptr<AudioAVPlayerServiceFactory> players_;
     const std::shared_ptr<const ClockProtocol> clock_;
     const icu::Locale locale_;
     const std::shared_ptr<const icu::TimeZone> timeZone_;
@@ -117,6 +133,7 @@ private:
     const std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider_;
     const std::shared_ptr<HeadlessViewFactory> viewFactory_;
     const std::shared_ptr<HeadlessSectionViewFactory> sectionViewFactory_;
+    const std::shared_ptr<HeadlessAudioViewFactory> audioViewFactory_;
     const std::shared_ptr<ModalWindow> modalWindow_;
     const std::shared_ptr<RecordingNavigator> navigator_;
     const std::shared_ptr<StandInUserReportBuilder> userReportBuilder_;

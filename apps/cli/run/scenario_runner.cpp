@@ -167,6 +167,12 @@ private:
                 [&](const action::TrackMyProfileView&) {
                     return onAnalytics([](ProfileDetailAnalyticsProvider& p) { p.trackMyProfileView(); });
                 },
+                [&](const action::TapAnthemPlay&) {
+                    return onAnthemView([](HeadlessProfileAnthemView& view) { return view.tapPlay(); });
+                },
+                [&](const action::TapAnthemStop&) {
+                    return onAnthemView([](HeadlessProfileAnthemView& view) { return view.tapStop(); });
+                },
                 [&](const action::End&) -> std::optional<std::string> {
                     if (!flow_) return "the screen has already ended";
                     endScreen();
@@ -184,6 +190,13 @@ private:
         if (!receiver) return "the screen has ended";
         tap(*receiver);
         return std::nullopt;
+    }
+
+    template <class Tap>
+    std::optional<std::string> onAnthemView(Tap&& tap)
+    {
+        const auto view = host_->audioViews().anthemView();
+        return unless(view && tap(*view), "no anthem section is on screen");
     }
 
     template <class Track>
@@ -238,6 +251,12 @@ private:
                            deliverOn(publication.thread, [&] {
                                tracePublish(publication, "bio", value.userID, value.value);
                                host_->bioDataManager().records.publish(value.userID, value.value);
+                           });
+                       },
+                       [&](const AnthemPublication& value) {
+                           deliverOn(publication.thread, [&] {
+                               tracePublish(publication, "anthem", value.userID, value.value);
+                               host_->anthemDataManager().records.publish(value.userID, value.value);
                            });
                        },
                    },

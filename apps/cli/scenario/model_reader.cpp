@@ -186,6 +186,20 @@ ProfileDetailUserInfo readUserInfo(const JsonCursor& cursor)
     };
 }
 
+ProfileDetailAnthem readAnthem(const JsonCursor& cursor)
+{
+    cursor.object({"name", "artists", "album", "uri", "previewURL", "albumArt"});
+    return ProfileDetailAnthem{ProfileDetailTrack{
+        .name = cursor["name"].ifPresent(readString),
+        .artists = cursor["artists"].ifPresent([](const JsonCursor& list) { return readList(list, readString); }),
+        .album = cursor["album"].ifPresent(readString),
+        .uri = cursor["uri"].ifPresent(readUrl),
+        .previewURL = cursor["previewURL"].ifPresent(readUrl),
+        // Passed on as written: the section decides whether it is a URL.
+        .albumArt = cursor["albumArt"].ifPresent(readString),
+    }};
+}
+
 std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor)
 {
     using namespace std::chrono;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "cli/scenario/json_cursor.h"
+#include "profile_detail/model/profile_detail_anthem.h"
 #include "profile_detail/model/profile_detail_config.h"
 #include "profile_detail/model/profile_detail_user.h"
 #include "profile_detail/model/profile_detail_user_info.h"
@@ -13,6 +14,7 @@ namespace zeruv::cli {
 ProfileDetailConfig readConfig(const JsonCursor& cursor);
 ProfileDetailUser readUser(const JsonCursor& cursor);
 ProfileDetailUserInfo readUserInfo(const JsonCursor& cursor);
+ProfileDetailAnthem readAnthem(const JsonCursor& cursor);
 // A UTC instant written "YYYY-MM-DDTHH:MM:SSZ".
 std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor);
 

@@ -9,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/scenario/audio_preview.h"
 #include "host/analytics/profile_preview_exit_method.h"
 #include "host/api_error.h"
 #include "host/result.h"
 #include "profile_detail/analytics/profile_open_for_user_property.h"
+#include "profile_detail/model/profile_detail_anthem.h"
 #include "profile_detail/model/profile_detail_config.h"
 #include "profile_detail/model/profile_detail_user.h"
 #include "profile_detail/model/profile_detail_user_info.h"
@@ -34,7 +36,8 @@ struct UserPublication {
 // Whether the runner stands in for sections of `type`: all but those the module makes itself.
 constexpr bool isStoodIn(ProfileSectionType type)
 {
-    return type != ProfileSectionType::info && type != ProfileSectionType::bio;
+    return type != ProfileSectionType::info && type != ProfileSectionType::bio && type != ProfileSectionType::anthem &&
+           type != ProfileSectionType::spotify;
 }
 
 // What a section the runner stands in for says about itself: whether it has content.
@@ -55,11 +58,17 @@ struct BioPublication {
     Result<std::optional<std::string>> value{std::nullopt};
 };
 
+// What the host's anthem data manager publishes for a user: an anthem, none, or a failure.
+struct AnthemPublication {
+    std::string userID;
+    Result<std::optional<ProfileDetailAnthem>> value{std::nullopt};
+};
+
 // Something a host data manager, or a stand-in section, publishes at a virtual time.
 struct Publication {
     Milliseconds at{0};
     Delivery thread = Delivery::main;
-    std::variant<UserPublication, SectionPublication, InfoPublication, BioPublication> value;
+    std::variant<UserPublication, SectionPublication, InfoPublication, BioPublication, AnthemPublication> value;
     std::string place; // where it is written in the scenario
 };
 
@@ -115,6 +124,9 @@ struct TrackProfileClose {
     bool didZingCurrentUser = false;
 };
 struct TrackMyProfileView {};
+// The user taps the anthem's player to play its preview, or to stop it.
+struct TapAnthemPlay {};
+struct TapAnthemStop {};
 // The host ends the screen's flow.
 struct End {};
 
@@ -125,7 +137,7 @@ using Action =
                  action::ViewPhoto, action::TapInstagramPhoto, action::DismissPhotoViewer, action::ShareLinkSucceeds,
                  action::ShareLinkFails, action::FinishSharing, action::CancelReport, action::CompleteReport,
                  action::FailReport, action::SetSwitch, action::TrackProfileOpen, action::TrackProfileClose,
-                 action::TrackMyProfileView, action::End>;
+                 action::TrackMyProfileView, action::TapAnthemPlay, action::TapAnthemStop, action::End>;
 
 struct TimelineStep {
     Milliseconds at{0}; // when it happens; never before the step above it
@@ -152,6 +164,7 @@ struct HostSettings {
     std::string locale = "en_US";                                    // the viewer's, as ICU names it
     std::string timeZone = "UTC";                                    // the viewer's, an IANA name
     std::chrono::system_clock::time_point clockStart = defaultStart; // the host's clock at 0 ms
+    AudioPreviews previews;                                          // what the host's player can play
 };
 
 // A whole run: how the screen is opened, the host around it and what happens, in virtual time

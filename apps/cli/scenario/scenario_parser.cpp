@@ -134,12 +134,31 @@ std::string readTimeZone(const JsonCursor& cursor)
     return name;
 }
 
+// Each URL's durations; a preview lasts at least a millisecond.
+AudioPreviews readAudioPreviews(const JsonCursor& cursor)
+{
+    AudioPreviews previews;
+    for (const auto& [url, preview] : cursor.members()) {
+        if (!Url::parse(url)) preview.fail("expected an absolute URL as the key, found \"" + url + "\"");
+        preview.object({"durationMs", "loadingMs", "bufferingMs"});
+        const AudioPreview defaults;
+        previews[url] = AudioPreview{
+            .duration = preview["durationMs"]
+                            .ifPresent([](const JsonCursor& c) { return Milliseconds(c.integer(1, maxMilliseconds)); })
+                            .value_or(defaults.duration),
+            .loading = preview["loadingMs"].ifPresent(readTime).value_or(defaults.loading),
+            .buffering = preview["bufferingMs"].ifPresent(readTime).value_or(defaults.buffering),
+        };
+    }
+    return previews;
+}
+
 HostSettings readHost(const JsonCursor& cursor)
 {
     HostSettings host;
     if (!cursor.present()) return host;
     cursor.object({"statusBarHeight", "currentUserID", "suppressWhisper", "whisperNote", "translations", "locale",
-                   "timeZone", "clock"});
+                   "timeZone", "clock", "previews"});
     host.statusBarHeight = cursor["statusBarHeight"].ifPresent(&JsonCursor::number).value_or(host.statusBarHeight);
     host.currentUserID = cursor["currentUserID"].ifPresent(&JsonCursor::string).value_or(host.currentUserID);
     host.suppressWhisper = cursor["suppressWhisper"].ifPresent(&JsonCursor::boolean).value_or(false);
@@ -150,6 +169,7 @@ HostSettings readHost(const JsonCursor& cursor)
     host.locale = cursor["locale"].ifPresent(readLocale).value_or(host.locale);
     host.timeZone = cursor["timeZone"].ifPresent(readTimeZone).value_or(host.timeZone);
     host.clockStart = cursor["clock"].ifPresent(readInstant).value_or(host.clockStart);
+    host.previews = cursor["previews"].ifPresent(readAudioPreviews).value_or(AudioPreviews{});
     return host;
 }
 
@@ -214,8 +234,8 @@ Publication readPublication(const JsonCursor& cursor)
 {
     Publication publication{.value = UserPublication{}, .place = cursor.place()};
     if (!cursor.object()) return publication;
-    enum Source { user, section, info, bio };
-    const auto source = static_cast<Source>(cursor["source"].oneOf({"user", "section", "info", "bio"}));
+    enum Source { user, section, info, bio, anthem };
+    const auto source = static_cast<Source>(cursor["source"].oneOf({"user", "section", "info", "bio", "anthem"}));
     switch (source) {
     case user:
         cursor.object({"at", "thread", "source", "value"});
@@ -225,6 +245,7 @@ Publication readPublication(const JsonCursor& cursor)
         break;
     case info:
     case bio:
+    case anthem:
         cursor.object({"at", "thread", "source", "userID", "value", "error"});
         break;
     }
@@ -244,6 +265,10 @@ Publication readPublication(const JsonCursor& cursor)
     case bio:
         publication.value =
             BioPublication{cursor["userID"].string(), readRecordResult<std::string>(cursor, &JsonCursor::string)};
+        break;
+    case anthem:
+        publication.value =
+            AnthemPublication{cursor["userID"].string(), readRecordResult<ProfileDetailAnthem>(cursor, readAnthem)};
         break;
     }
     return publication;
@@ -363,6 +388,8 @@ const std::vector<ActionKind>& actionKinds()
                                               c["didZingCurrentUser"].ifPresent(&JsonCursor::boolean).value_or(false)};
          }},
         {"trackMyProfileView", {}, [](const JsonCursor&) -> Action { return action::TrackMyProfileView{}; }},
+        {"tapAnthemPlay", {}, [](const JsonCursor&) -> Action { return action::TapAnthemPlay{}; }},
+        {"tapAnthemStop", {}, [](const JsonCursor&) -> Action { return action::TapAnthemStop{}; }},
         {"end", {}, [](const JsonCursor&) -> Action { return action::End{}; }},
     };
     return kinds;

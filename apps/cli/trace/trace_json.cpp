@@ -135,6 +135,19 @@ nlohmann::ordered_json traceJson(const ProfileDetailUserInfo& info)
     return fields;
 }
 
+nlohmann::ordered_json traceJson(const ProfileDetailAnthem& anthem)
+{
+    const auto& track = anthem.track;
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    if (track.name) fields["name"] = *track.name;
+    if (track.artists) fields["artists"] = *track.artists;
+    if (track.album) fields["album"] = *track.album;
+    if (track.uri) fields["uri"] = track.uri->text();
+    if (track.previewURL) fields["previewURL"] = track.previewURL->text();
+    if (track.albumArt) fields["albumArt"] = *track.albumArt;
+    return fields;
+}
+
 nlohmann::ordered_json traceJson(const std::string& text)
 {
     return text;

@@ -9,6 +9,7 @@
 #include "host/gamepad/gamepad_module_bridging_config.h"
 #include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/context/profile_detail_view_state.h"
+#include "profile_detail/model/profile_detail_anthem.h"
 #include "profile_detail/model/profile_detail_user.h"
 #include "profile_detail/model/profile_detail_user_info.h"
 #include "profile_info/section/profile_info_view_state.h"
@@ -33,6 +34,8 @@ nlohmann::ordered_json traceJson(const ProfileShareIntent& intent);
 nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config);
 // The fields the record has, the birth date as "YYYY-MM-DDTHH:MM:SSZ".
 nlohmann::ordered_json traceJson(const ProfileDetailUserInfo& info);
+// The track's fields that it has, the URLs as their text.
+nlohmann::ordered_json traceJson(const ProfileDetailAnthem& anthem);
 // The text itself.
 nlohmann::ordered_json traceJson(const std::string& text);
 // The name, the age, the attribute lines (`icon` by name, `text`) and the badge or null.

@@ -156,4 +156,29 @@ std::shared_ptr<const ProfileThemeConfig> ProfileDetailComponent::themeConfig() 
     return parent()->themeConfig();
 }
 
+std::shared_ptr<ImageService> ProfileDetailComponent::imageService() const
+{
+    return parent()->imageService();
+}
+
+std::shared_ptr<ProfileDetailAnthemDataManager> ProfileDetailComponent::profileDetailAnthemDataManager() const
+{
+    return parent()->profileDetailAnthemDataManager();
+}
+
+std::shared_ptr<AudioAVPlayerServiceFactory> ProfileDetailComponent::audioAVPlayerServiceFactory() const
+{
+    return parent()->audioAVPlayerServiceFactory();
+}
+
+std::shared_ptr<ProfileAnthemViewFactory> ProfileDetailComponent::profileAnthemViewFactory() const
+{
+    return parent()->profileAnthemViewFactory();
+}
+
+std::shared_ptr<SpotifyViewFactory> ProfileDetailComponent::spotifyViewFactory() const
+{
+    return parent()->spotifyViewFactory();
+}
+
 } // namespace zeruv

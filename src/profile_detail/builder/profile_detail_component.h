@@ -68,6 +68,11 @@ public:
     [[nodiscard]] std::shared_ptr<const VOV> vov() const override;
     [[nodiscard]] bool isDeprecatedDesignSystemCoverageEnabled() const override;
     [[nodiscard]] std::shared_ptr<const ProfileThemeConfig> themeConfig() const override;
+    [[nodiscard]] std::shared_ptr<ImageService> imageService() const override;
+    [[nodiscard]] std::shared_ptr<ProfileDetailAnthemDataManager> profileDetailAnthemDataManager() const override;
+    [[nodiscard]] std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const override;
+    [[nodiscard]] std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override;
+    [[nodiscard]] std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const override;
 
 private:
     const std::shared_ptr<ProfileDetailUserDataManager> profileDetailUserDataManager_;

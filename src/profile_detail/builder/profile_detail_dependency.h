@@ -6,6 +6,9 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include "audio/anthem/profile_anthem_view_factory.h"
+#include "audio/player/audio_av_player_service_factory.h"
+#include "audio/spotify/spotify_view_factory.h"
 #include "foundations/streams/current_value_subject.h"
 #include "foundations/streams/main_queue.h"
 #include "host/analytics/analytics_service.h"
@@ -15,6 +18,7 @@
 #include "host/config/config_protocol.h"
 #include "host/files/file_manager.h"
 #include "host/gamepad/gamepad_module_bridging_builder.h"
+#include "host/image/image_service.h"
 #include "host/localization/localizer.h"
 #include "host/localization/translation_bundle.h"
 #include "host/navigation/modal_window.h"
@@ -28,6 +32,7 @@
 #include "profile_detail/children/profile_share_builder.h"
 #include "profile_detail/children/profile_tagline_builder.h"
 #include "profile_detail/children/profile_whisper_builder.h"
+#include "profile_detail/data/profile_detail_anthem_data_manager.h"
 #include "profile_detail/data/profile_detail_bio_data_manager.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
 #include "profile_detail/data/profile_detail_info_data_manager.h"
@@ -60,6 +65,12 @@ public:
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailInfoDataManager> profileDetailInfoDataManager() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailBioDataManager> profileDetailBioDataManager() const = 0;
     [[nodiscard]] virtual std::shared_ptr<const ClockProtocol> clock() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileDetailAnthemDataManager> profileDetailAnthemDataManager() const = 0;
+    // Fetches images for the views (the anthem's album art).
+    [[nodiscard]] virtual std::shared_ptr<ImageService> imageService() const = 0;
+    // Makes the player of each preview the anthem section plays, over the device's shared audio
+    // session.
+    [[nodiscard]] virtual std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const = 0;
 
     // The viewer: their locale (digits, kilometres or miles), their calendar in their time zone,
     // the zone whose midnight makes a birthday count, and the texts in their language.
@@ -77,6 +88,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ModalWindow> modalWindow() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const = 0;
 
@@ -87,8 +100,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;
     [[nodiscard]] virtual std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const = 0;
 
-    // The sections (all but identity and bio) and children of the screen that are not part of the
-    // module yet; each is supplied here until its own feature builds it.
+    // The sections (all but identity, bio, anthem and top artists) and children of the screen that
+    // are not part of the module yet; each is supplied here until its own feature builds it.
     [[nodiscard]] virtual std::shared_ptr<ProfileSectionBuilder>
     profileSectionBuilder(ProfileSectionType type) const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const = 0;

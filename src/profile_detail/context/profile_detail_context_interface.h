@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/anthem/profile_anthem_listener.h"
+#include "audio/spotify/spotify_listener.h"
 #include "foundations/node/context.h"
 #include "host/gamepad/gamepad_module_bridging_listener.h"
 #include "host/reporting/user_report_listener.h"
@@ -20,6 +22,8 @@ class ProfileDetailContextInterface : public virtual Context,
                                       public virtual ProfileSectionListener,
                                       public ProfileInfoListener,
                                       public ProfileBioListener,
+                                      public ProfileAnthemListener,
+                                      public SpotifyListener,
                                       public ProfileTaglineListener,
                                       public ProfileWhisperListener,
                                       public ProfileShareListener,

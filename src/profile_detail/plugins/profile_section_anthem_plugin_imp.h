@@ -1,19 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
-#include "host/domain/spotify.h"
-#include "profile_detail/plugins/profile_section_plugin.h"
+#include "audio/anthem/profile_anthem_builder_imp.h"
+#include "audio/anthem/profile_anthem_dependency.h"
+#include "profile_detail/plugins/profile_section_music_plugin.h"
 
 namespace zeruv {
 
+using ProfileSectionAnthemPluginDependency = ProfileSectionMusicPluginDependency<ProfileAnthemDependency>;
+using ProfileSectionAnthemPluginComponent =
+    ProfileSectionMusicPluginComponent<ProfileAnthemDependency, ProfileAnthemBuilderImp>;
+
 // The profile anthem section, while the music service's features are on.
-class ProfileSectionAnthemPluginImp final : public ProfileSectionPlugin {
+class ProfileSectionAnthemPluginImp final
+    : public ProfileSectionMusicPlugin<ProfileAnthemDependency, ProfileAnthemBuilderImp> {
 public:
-    explicit ProfileSectionAnthemPluginImp(std::shared_ptr<ProfileSectionPluginDependency> parent)
-        : ProfileSectionPlugin(std::move(parent), ProfileSectionType::anthem, Spotify::isEnabled())
-    {}
+    using ProfileSectionMusicPlugin::ProfileSectionMusicPlugin;
 };
 
 } // namespace zeruv

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundations/node/component.h"
+#include "profile_detail/plugins/profile_section_anthem_plugin_imp.h"
 #include "profile_detail/plugins/profile_section_plugin_dependency.h"
 #include "profile_detail/plugins/profile_section_plugin_list_dependency.h"
+#include "profile_detail/plugins/profile_section_spotify_plugin_imp.h"
 
 namespace zeruv {
 
@@ -10,7 +12,9 @@ namespace zeruv {
 class ProfileSectionPluginListComponent : public Component<ProfileSectionPluginListDependency>,
                                           public ProfileSectionPluginDependency,
                                           public ProfileInfoDependency,
-                                          public ProfileBioDependency {
+                                          public ProfileBioDependency,
+                                          public ProfileSectionAnthemPluginDependency,
+                                          public ProfileSectionSpotifyPluginDependency {
 public:
     using Component::Component;
 
@@ -54,6 +58,25 @@ public:
     [[nodiscard]] std::shared_ptr<const ProfileThemeConfig> themeConfig() const override
     {
         return parent()->themeConfig();
+    }
+
+    // For the anthem section and the top-artists slot.
+    [[nodiscard]] std::shared_ptr<ImageService> imageService() const override { return parent()->imageService(); }
+    [[nodiscard]] std::shared_ptr<ProfileDetailAnthemDataManager> profileDetailAnthemDataManager() const override
+    {
+        return parent()->profileDetailAnthemDataManager();
+    }
+    [[nodiscard]] std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const override
+    {
+        return parent()->audioAVPlayerServiceFactory();
+    }
+    [[nodiscard]] std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override
+    {
+        return parent()->profileAnthemViewFactory();
+    }
+    [[nodiscard]] std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const override
+    {
+        return parent()->spotifyViewFactory();
     }
 };
 

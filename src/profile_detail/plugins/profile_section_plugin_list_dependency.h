@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "audio/anthem/profile_anthem_dependency.h"
+#include "audio/spotify/spotify_dependency.h"
 #include "host/config/config_protocol.h"
 #include "profile_detail/children/instagram_collection_plugin.h"
 #include "profile_detail/sections/profile_section_builder.h"
@@ -11,8 +13,11 @@
 namespace zeruv {
 
 // What the section plugins need: the switches, the sections the module makes itself (identity,
-// bio) with everything they need, and the builders of the others.
-class ProfileSectionPluginListDependency : public ProfileInfoDependency, public ProfileBioDependency {
+// bio, anthem, top artists) with everything they need, and the builders of the others.
+class ProfileSectionPluginListDependency : public ProfileInfoDependency,
+                                           public ProfileBioDependency,
+                                           public ProfileAnthemDependency,
+                                           public SpotifyDependency {
 public:
     [[nodiscard]] virtual std::shared_ptr<ConfigProtocol> configService() const = 0;
     [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;

@@ -5,41 +5,18 @@
 
 #include "audio/spotify/spotify_builder_imp.h"
 #include "audio/spotify/spotify_check_section_visibility_action.h"
-#include "foundations/node/leak_tracked_node.h"
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
+#include "support/spy_spotify_view.h"
 
 namespace zeruv {
 namespace {
-
-class SpySpotifyView final : public ViewControllable, public SpotifyPresentable, public LeakTrackedNode {
-public:
-    void setReceiver(std::weak_ptr<SpotifyReceiver> newReceiver) override { receiver = std::move(newReceiver); }
-    void addChild(ViewControllable& /*child*/) override {}
-    void removeChild(ViewControllable& /*child*/) override {}
-
-    std::weak_ptr<SpotifyReceiver> receiver;
-};
-
-class SpySpotifyViewFactory final : public SpotifyViewFactory {
-public:
-    SpotifyView makeView(std::shared_ptr<SpotifyAnalytics> madeWith) override
-    {
-        auto view = std::make_shared<SpySpotifyView>();
-        views.push_back(view);
-        analytics.push_back(madeWith);
-        return {view, view};
-    }
-
-    std::vector<std::weak_ptr<SpySpotifyView>> views;
-    std::vector<std::weak_ptr<SpotifyAnalytics>> analytics;
-};
 
 class SpySpotifyDependency final : public SpotifyDependency {
 public:
     std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const override { return views; }
 
-    const std::shared_ptr<SpySpotifyViewFactory> views = std::make_shared<SpySpotifyViewFactory>();
+    const std::shared_ptr<testing::SpySpotifyViewFactory> views = std::make_shared<testing::SpySpotifyViewFactory>();
 };
 
 class CountingSpotifyListener final : public SpotifyListener {

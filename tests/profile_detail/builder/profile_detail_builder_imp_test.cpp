@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "doubles/audio_sections_doubles.h"
 #include "doubles/child_flow_doubles.h"
 #include "doubles/counting_config_service.h"
 #include "doubles/data_manager_doubles.h"
@@ -17,6 +18,7 @@
 #include "foundations/streams/manual_main_queue.h"
 #include "host/analytics/recording_analytics_service.h"
 #include "host/api_error.h"
+#include "host/domain/spotify.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
 #include "profile_detail/children/instagram_collection_listener.h"
 #include "profile_detail/config/profile_detail.h"
@@ -77,7 +79,7 @@ private:
 };
 
 // What a host provides: in-memory services, recording presenters and stand-in children.
-class ScreenDependency final : public WithOwnSections<ProfileDetailDependency> {
+class ScreenDependency final : public WithAudioSections<WithOwnSections<ProfileDetailDependency>> {
 public:
     explicit ScreenDependency(Journal& journal)
         : viewFactory(std::make_shared<SpyViewFactory>(journal)),
@@ -89,7 +91,7 @@ public:
           shareBuilder(std::make_shared<FakeShareBuilder>(journal)),
           viewerBuilder(std::make_shared<FakePhotoViewerBuilder>(journal))
     {
-        for (const auto type : {Type::spotify, Type::instagram, Type::anthem, Type::experiences, Type::interests}) {
+        for (const auto type : {Type::instagram, Type::experiences, Type::interests}) {
             sections[type] = std::make_shared<FakeSectionBuilder>(type, false, journal);
         }
         instagram = std::make_shared<FakeInstagramCollectionPlugin>(sections[Type::instagram]);
@@ -273,6 +275,35 @@ TEST_F(ProfileDetailBuilderImpTest, TheSameUserLoadsItsSectionsOnceAndANewUserAg
     EXPECT_EQ(dependency->info->views->made.size(), 2U);
     EXPECT_EQ(dependency->info->views->currentViewState()->name, "Bo");
     EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info));
+}
+
+TEST_F(ProfileDetailBuilderImpTest, WithTheMusicServiceTheAnthemShowsAfterTheBioWhileNamedAndTheTopArtistsNever)
+{
+    publishAnasSections(*dependency);
+    dependency->anthems->publish("u1", std::optional(ProfileDetailAnthem{{.name = "Dreams"}}));
+    dependency->config->set(Spotify::isEnabled(), true);
+    const auto screen = showScreen();
+
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio, Type::anthem));
+    ASSERT_EQ(view()->sections.size(), 3U);
+    EXPECT_EQ(view()->sections[2], dependency->anthemViews->made[0].view.lock());
+    ASSERT_EQ(dependency->spotifyViews->views.size(), 1U);
+    EXPECT_NE(dependency->spotifyViews->views[0].lock(), nullptr);
+
+    dependency->anthems->publish("u1", std::optional(ProfileDetailAnthem{{.artists = std::vector<std::string>{"X"}}}));
+    dependency->queue->drain();
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio));
+}
+
+TEST_F(ProfileDetailBuilderImpTest, WithoutTheMusicServiceNeitherMusicSectionIsBuilt)
+{
+    publishAnasSections(*dependency);
+    dependency->anthems->publish("u1", std::optional(ProfileDetailAnthem{{.name = "Dreams"}}));
+    const auto screen = showScreen();
+
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio));
+    EXPECT_THAT(dependency->anthemViews->made, IsEmpty());
+    EXPECT_THAT(dependency->spotifyViews->views, IsEmpty());
 }
 
 TEST_F(ProfileDetailBuilderImpTest, TheViewsTapsReachTheScreensLogicAndTheHost)

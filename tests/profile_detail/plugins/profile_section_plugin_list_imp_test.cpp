@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "audio/anthem/profile_anthem_builder_imp.h"
+#include "audio/spotify/spotify_builder_imp.h"
+#include "doubles/audio_sections_doubles.h"
 #include "doubles/child_flow_doubles.h"
 #include "doubles/counting_config_service.h"
 #include "doubles/own_sections_doubles.h"
@@ -37,11 +40,11 @@ public:
     std::shared_ptr<ProfileSectionBuilder> builder;
 };
 
-class SectionsDependency final : public WithOwnSections<ProfileSectionPluginListDependency> {
+class SectionsDependency final : public WithAudioSections<WithOwnSections<ProfileSectionPluginListDependency>> {
 public:
     explicit SectionsDependency(Journal& journal)
     {
-        for (const auto type : {Type::spotify, Type::instagram, Type::anthem, Type::experiences, Type::interests}) {
+        for (const auto type : {Type::instagram, Type::experiences, Type::interests}) {
             builders[type] = std::make_shared<FakeSectionBuilder>(type, true, journal);
         }
         instagram->builder = builders[Type::instagram];
@@ -59,11 +62,14 @@ public:
     std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> builders;
 };
 
-// The module makes the identity and bio sections itself; the others are the dependency's.
+// The module makes the identity, bio, anthem and top-artists sections itself; the others are the
+// dependency's.
 ProfileSectionType typeOf(const ProfileSectionBuilder& builder)
 {
     if (dynamic_cast<const ProfileInfoBuilderImp*>(&builder)) return Type::info;
     if (dynamic_cast<const ProfileBioBuilderImp*>(&builder)) return Type::bio;
+    if (dynamic_cast<const ProfileAnthemBuilderImp*>(&builder)) return Type::anthem;
+    if (dynamic_cast<const SpotifyBuilderImp*>(&builder)) return Type::spotify;
     return dynamic_cast<const FakeSectionBuilder&>(builder).type();
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "cli/host/scripted_records.h"
+#include "profile_detail/data/profile_detail_anthem_data_manager.h"
+
+namespace zeruv::cli {
+
+// The host's anthems, as the scenario publishes them.
+class ScriptedAnthemDataManager final : public ProfileDetailAnthemDataManager {
+public:
+    AnyPublisher<Result<std::optional<ProfileDetailAnthem>>> observeAnthem(const std::string& userID) override
+    {
+        return records.observe(userID);
+    }
+
+    ScriptedRecords<ProfileDetailAnthem> records;
+};
+
+} // namespace zeruv::cli
