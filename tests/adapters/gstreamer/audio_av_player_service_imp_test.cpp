@@ -147,9 +147,9 @@ TEST_F(PlaybinServiceTest, ThePeriodicObserverDoesNotKeepThePlayerAlive)
     const std::weak_ptr<AudioAVPlayerService> released = service;
 
     service.reset();
+    ASSERT_TRUE(pump.runUntil([&released] { return released.expired(); }));
     pump.runFor(std::chrono::milliseconds(100));
 
-    EXPECT_TRUE(released.expired());
     EXPECT_EQ(ticks, 0);
 }
 

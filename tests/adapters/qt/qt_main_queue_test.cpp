@@ -142,6 +142,7 @@ TEST_F(QtMainQueueTest, PeriodicTaskCanCancelItself)
         if (++ticks == 2) periodic.cancel();
     });
 
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, waitLimitMs));
     runPast(30ms);
     EXPECT_EQ(ticks, 2);
 }
