@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
     ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
     const auto noSections = R"("firstName":null,"loadingShareLink":false,"photo":null,"shareProfile":true)";
     const auto ada = R"("firstName":"Ada","photo":"p1","shareProfile":true)";
-    // Without identity records or a bio the module's own sections withdraw at once.
+    // Without identity records or a bio the module's own sections never enter the column.
     expectEvents(observable(result.trace), std::string() + R"(
 {"t":0,"kind":"flow","event":"built"}
 {"t":0,"kind":"flow","event":"started"}
@@ -98,19 +99,6 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
 {"t":100,"kind":"section","section":"experiences","userID":"u1","event":"built","initiallyLoaded":false}
-{"t":100,"kind":"view","call":"setSections","sections":["section:info","section:bio"]}
-{"t":100,"kind":"sectionView","section":"info","event":"appeared"}
-{"t":100,"kind":"sectionView","section":"info","event":"rendered","name":"","age":null,"attributes":[]}
-{"t":100,"kind":"sectionView","section":"bio","event":"appeared"}
-{"t":100,"kind":"viewState","viewState":{)" + ada +
-                                               R"(,"loadingShareLink":false,"visibleSections":["info","bio"]}}
-{"t":100,"kind":"sectionView","section":"bio","event":"rendered","bio":null}
-{"t":100,"kind":"view","call":"setSections","sections":["section:bio"]}
-{"t":100,"kind":"sectionView","section":"info","event":"disappeared"}
-{"t":100,"kind":"viewState","viewState":{)" + ada +
-                                               R"(,"loadingShareLink":false,"visibleSections":["bio"]}}
-{"t":100,"kind":"view","call":"setSections","sections":[]}
-{"t":100,"kind":"sectionView","section":"bio","event":"disappeared"}
 {"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
 {"t":200,"kind":"publish","thread":"background","source":"section","section":"experiences","value":true}
@@ -166,7 +154,8 @@ TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
             sections.push_back(event);
         }
     }
-    // Identity lines render on the thread the record arrives on, the bio on the main thread.
+    // Identity lines render on the thread the record arrives on, the bio on the main thread; a bio
+    // taken away leaves the column before its view would show it empty.
     expectEvents(sections, R"(
 {"t":50,"kind":"publish","source":"info","userID":"u1","value":{"firstName":"Ada","birthDate":"1990-12-10T00:00:00Z","job":"Engineer","distanceInMiles":3.2}}
 {"t":60,"kind":"publish","thread":"background","source":"bio","userID":"u1","value":"Counting machines"}
@@ -178,12 +167,75 @@ TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
 {"t":200,"kind":"publish","thread":"background","source":"info","userID":"u1"}
 {"t":200,"kind":"sectionView","thread":"background","section":"info","event":"rendered","attributes":[{"icon":"school","text":"Cambridge"}]}
 {"t":300,"kind":"publish","thread":"main","source":"bio","userID":"u1","error":"APIError 500: Server error"}
-{"t":300,"kind":"sectionView","section":"bio","event":"rendered","bio":null}
 {"t":300,"kind":"view","call":"setSections","sections":["section:info"]}
 {"t":300,"kind":"sectionView","section":"bio","event":"disappeared"}
 {"t":400,"kind":"sectionView","section":"info","event":"disappeared"}
 )");
 }
+
+// A bundled scenario and how the column goes in it: at which time it holds which sections.
+struct BundledScenario {
+    const char* file;
+    const char* column;
+};
+
+void PrintTo(const BundledScenario& scenario, std::ostream* out)
+{
+    *out << scenario.file;
+}
+
+class BundledScenarioTest : public ::testing::TestWithParam<BundledScenario> {};
+
+TEST_P(BundledScenarioTest, ShowsEachSectionOnceItsDataSaysSoAndLeavesNothingAlive)
+{
+    std::ifstream file(std::string(ZERUV_SCENARIOS_DIR) + "/" + GetParam().file);
+    ASSERT_TRUE(file) << GetParam().file;
+    const auto result = run(json::parse(file));
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+
+    std::vector<json> column;
+    json leaks;
+    for (const auto& event : result.trace) {
+        if (event["kind"] == "view" && event["call"] == "setSections") {
+            column.push_back({{"t", event["t"]}, {"sections", event["sections"]}});
+        }
+        if (event["kind"] == "leaks") leaks = event["alive"];
+    }
+    expectEvents(column, GetParam().column);
+    EXPECT_EQ(leaks, json::array());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bundled, BundledScenarioTest,
+    ::testing::Values(
+        // The records come 2 s after the profile, on a background thread; the column keeps the
+        // plugin order whatever order they come in.
+        BundledScenario{"records_after_profile.json", R"(
+{"t":2100,"sections":["section:anthem"]}
+{"t":2100,"sections":["section:bio","section:anthem"]}
+{"t":2100,"sections":["section:info","section:bio","section:anthem"]}
+)"},
+        BundledScenario{"bio_error_then_bio.json", R"(
+{"t":100,"sections":["section:bio"]}
+{"t":1000,"sections":[]}
+{"t":2000,"sections":["section:bio"]}
+)"},
+        BundledScenario{"identity_gains_a_job.json", R"(
+{"t":100,"sections":["section:info"]}
+{"t":1000,"sections":[]}
+{"t":2000,"sections":["section:info"]}
+)"},
+        // The first user's reports are still queued when the second user arrives; they do not
+        // touch the second user's sections.
+        BundledScenario{"second_user_while_reports_queued.json", R"(
+{"t":1000,"sections":["section:info","section:bio"]}
+)"}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        std::erase(name, '_');
+        return name;
+    });
 
 TEST(ScenarioRunner, PlaysTheAnthemsPreviewOnTheVirtualClockAndSilencesItWithTheScreen)
 {

@@ -1,5 +1,6 @@
 #include "cli/run/scenario_runner.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -53,14 +54,20 @@ private:
         user_ = std::make_shared<ScriptedUserDataManager>();
         listener_ = std::make_shared<TracingListener>(trace_);
         buildAndStart();
-        for (const auto& publication : scenario_.publications) {
-            const auto delay = std::chrono::nanoseconds(publication.at) - queue_->now();
-            publicationTimers_.push_back(queue_->schedule(delay, [this, &publication] { publish(publication); }));
+        // Publications due at one moment are made together, in the order the scenario lists them,
+        // before the main queue runs: like deliveries that reach a host within one turn of its run loop.
+        std::map<Milliseconds, std::vector<const Publication*>> moments;
+        for (const auto& publication : scenario_.publications) moments[publication.at].push_back(&publication);
+        for (auto& [at, publications] : moments) {
+            const auto delay = std::chrono::nanoseconds(at) - queue_->now();
+            publicationTimers_.push_back(queue_->schedule(delay, [this, publications = std::move(publications)] {
+                for (const auto* publication : publications) publish(*publication);
+            }));
         }
         for (std::size_t index = 0; index < scenario_.timeline.size() && !failure_; ++index) {
             play(index, scenario_.timeline[index]);
         }
-        if (!failure_ && !scenario_.publications.empty()) advanceTo(scenario_.publications.back().at);
+        if (!failure_ && !moments.empty()) advanceTo(moments.rbegin()->first);
         if (flow_) endScreen();
         publicationTimers_.clear();
         listener_.reset();

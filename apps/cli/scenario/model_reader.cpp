@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/url.h"
-#include "profile_detail/model/any_dictionary.h"
+#include "profile_detail/contract/data/any_dictionary.h"
 #include "profile_detail/model/profile_detail_open_from.h"
 #include "profile_detail/model/profile_detail_share_from.h"
 

@@ -10,11 +10,9 @@ HeadlessAudioViewFactory::HeadlessAudioViewFactory(TraceWriter& trace, std::shar
     : trace_(trace), mainQueue_(std::move(mainQueue))
 {}
 
-ProfileAnthemView HeadlessAudioViewFactory::makeView(std::shared_ptr<ProfileAnthemAnalytics> /*analytics*/,
-                                                     std::shared_ptr<ImageService> /*imageService*/,
+ProfileAnthemView HeadlessAudioViewFactory::makeView(std::shared_ptr<ImageService> /*imageService*/,
                                                      std::shared_ptr<const VOV> /*vov*/,
                                                      bool /*isDeprecatedDesignSystemCoverageEnabled*/,
-                                                     std::shared_ptr<const ProfileThemeConfig> /*themeConfig*/,
                                                      AnyPublisher<std::optional<ProfileAnthemViewState>> viewState)
 {
     auto view = std::make_shared<HeadlessProfileAnthemView>(trace_, mainQueue_, std::move(viewState));
@@ -22,7 +20,7 @@ ProfileAnthemView HeadlessAudioViewFactory::makeView(std::shared_ptr<ProfileAnth
     return {view, view};
 }
 
-SpotifyView HeadlessAudioViewFactory::makeView(std::shared_ptr<SpotifyAnalytics> /*analytics*/)
+SpotifyView HeadlessAudioViewFactory::makeView()
 {
     auto view = std::make_shared<HeadlessSpotifyView>(trace_);
     return {view, view};

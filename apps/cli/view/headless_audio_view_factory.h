@@ -16,12 +16,10 @@ class HeadlessAudioViewFactory final : public ProfileAnthemViewFactory, public S
 public:
     HeadlessAudioViewFactory(TraceWriter& trace, std::shared_ptr<MainQueue> mainQueue);
 
-    ProfileAnthemView makeView(std::shared_ptr<ProfileAnthemAnalytics> analytics,
-                               std::shared_ptr<ImageService> imageService, std::shared_ptr<const VOV> vov,
+    ProfileAnthemView makeView(std::shared_ptr<ImageService> imageService, std::shared_ptr<const VOV> vov,
                                bool isDeprecatedDesignSystemCoverageEnabled,
-                               std::shared_ptr<const ProfileThemeConfig> themeConfig,
                                AnyPublisher<std::optional<ProfileAnthemViewState>> viewState) override;
-    SpotifyView makeView(std::shared_ptr<SpotifyAnalytics> analytics) override;
+    SpotifyView makeView() override;
 
     // The anthem view made last, while its section holds it; null otherwise.
     std::shared_ptr<HeadlessProfileAnthemView> anthemView() const { return anthemView_.lock(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile_detail/model/profile_detail_user.h"
-#include "profile_detail/sections/check_section_visibility_action.h"
+#include "profile_detail/contract/check_section_visibility_action.h"
+#include "profile_detail/contract/data/profile_detail_user.h"
 
 namespace zeruv {
 

@@ -32,7 +32,6 @@ public:
     {
         return parent()->isDeprecatedDesignSystemCoverageEnabled();
     }
-    [[nodiscard]] std::shared_ptr<const ProfileThemeConfig> themeConfig() const { return parent()->themeConfig(); }
     [[nodiscard]] std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const
     {
         return parent()->audioAVPlayerServiceFactory();

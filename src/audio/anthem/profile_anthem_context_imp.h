@@ -1,32 +1,23 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
-#include "audio/anthem/profile_anthem_flow_interface.h"
 #include "audio/anthem/profile_anthem_listener.h"
 #include "audio/anthem/profile_anthem_presentable.h"
 #include "audio/anthem/profile_anthem_receiver.h"
 #include "audio/anthem/profile_anthem_view_state.h"
-#include "foundations/node/abstract_presentable_context.h"
-#include "foundations/streams/any_publisher.h"
+#include "profile_detail/contract/kit/section_context.h"
 
 namespace zeruv {
 
-// While active, tells the listener for every view state, the current one first, whether the
-// section has a song to show: a view state with a track name. Taps on the player reach the first
-// of its workers that is a ProfileAnthemWorker. Flow and listener are held weakly.
-class ProfileAnthemContextImp final : public AbstractPresentableContext<ProfileAnthemPresentable>,
-                                      public ProfileAnthemReceiver,
-                                      public std::enable_shared_from_this<ProfileAnthemContextImp> {
+// The anthem section has content exactly when it has a song with a name. Taps on the player reach
+// the first of its workers that is a ProfileAnthemWorker.
+class ProfileAnthemContextImp final
+    : public ContentReportingContext<ProfileSectionType::anthem, ProfileAnthemPresentable, ProfileAnthemListener,
+                                     std::optional<ProfileAnthemViewState>>,
+      public ProfileAnthemReceiver {
 public:
-    ProfileAnthemContextImp(std::shared_ptr<ProfileAnthemPresentable> presentable,
-                            std::vector<std::shared_ptr<Worker>> workers,
-                            AnyPublisher<std::optional<ProfileAnthemViewState>> viewStatePublisher);
-
-    void setFlow(std::weak_ptr<ProfileAnthemFlowInterface> flow) { flow_ = std::move(flow); }
-    void setListener(std::weak_ptr<ProfileAnthemListener> listener) { listener_ = std::move(listener); }
+    using ContentReportingContext::ContentReportingContext;
 
     void didTapPlay() override;
     void didTapStop() override;
@@ -34,12 +25,10 @@ public:
     void didTapPlayFullTrack() override {}
 
 protected:
-    void didBecomeActive() override;
-
-private:
-    std::weak_ptr<ProfileAnthemFlowInterface> flow_;
-    std::weak_ptr<ProfileAnthemListener> listener_;
-    const AnyPublisher<std::optional<ProfileAnthemViewState>> viewStatePublisher_;
+    [[nodiscard]] bool hasContent(const std::optional<ProfileAnthemViewState>& state) const override
+    {
+        return state && state->trackName;
+    }
 };
 
 } // namespace zeruv

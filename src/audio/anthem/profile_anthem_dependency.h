@@ -6,8 +6,7 @@
 #include "audio/player/audio_av_player_service_factory.h"
 #include "host/image/image_service.h"
 #include "host/style/vov.h"
-#include "profile_detail/data/profile_detail_anthem_data_manager.h"
-#include "theme/profile_theme_config.h"
+#include "profile_detail/contract/data/profile_detail_anthem_data_manager.h"
 
 namespace zeruv {
 
@@ -21,7 +20,6 @@ public:
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailAnthemDataManager> profileDetailAnthemDataManager() const = 0;
     [[nodiscard]] virtual std::shared_ptr<const VOV> vov() const = 0;
     [[nodiscard]] virtual bool isDeprecatedDesignSystemCoverageEnabled() const = 0;
-    [[nodiscard]] virtual std::shared_ptr<const ProfileThemeConfig> themeConfig() const = 0;
     // Makes the player of each preview the section plays, over the device's shared audio session.
     [[nodiscard]] virtual std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const = 0;

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "audio/anthem/profile_anthem_receiver.h"
+#include "profile_detail/contract/kit/section_view.h"
 
 namespace zeruv {
 
-// The anthem section's view as its context drives it.
-class ProfileAnthemPresentable {
-public:
-    virtual ~ProfileAnthemPresentable() = default;
-
-    // Held weakly: the context owns the view.
-    virtual void setReceiver(std::weak_ptr<ProfileAnthemReceiver> receiver) = 0;
-};
+using ProfileAnthemPresentable = SectionPresentable<ProfileAnthemReceiver>;
 
 } // namespace zeruv

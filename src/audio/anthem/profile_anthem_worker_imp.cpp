@@ -34,8 +34,9 @@ ProfileAnthemWorkerImp::ProfileAnthemWorkerImp(std::string userID, PlayAudioTrac
                                                StopAudioPlaybackAction stopPlayback,
                                                std::shared_ptr<const SubscribeAudioTrackAction> subscribeAudioTrack,
                                                ObserveUserAnthemAction observeUserAnthem)
-    : userID_(std::move(userID)), playAudioTrack_(std::move(playAudioTrack)), stopPlayback_(std::move(stopPlayback)),
-      subscribeAudioTrack_(std::move(subscribeAudioTrack)), observeUserAnthem_(std::move(observeUserAnthem))
+    : SectionWorker(std::nullopt), userID_(std::move(userID)), playAudioTrack_(std::move(playAudioTrack)),
+      stopPlayback_(std::move(stopPlayback)), subscribeAudioTrack_(std::move(subscribeAudioTrack)),
+      observeUserAnthem_(std::move(observeUserAnthem))
 {}
 
 void ProfileAnthemWorkerImp::playTrack()
@@ -64,7 +65,7 @@ void ProfileAnthemWorkerImp::subscribe()
               [](ProfileAnthemWorkerImp& worker, const Result<std::optional<ProfileDetailAnthem>>& result) {
                   if (result && *result) worker.update(**result);
               })
-        .store(cancellables);
+        .store(dataSubscriptions);
 }
 
 void ProfileAnthemWorkerImp::update(const ProfileDetailAnthem& anthem)
@@ -74,7 +75,7 @@ void ProfileAnthemWorkerImp::update(const ProfileDetailAnthem& anthem)
         const std::lock_guard lock(trackURLMutex_);
         trackURL_ = track.previewURL;
     }
-    profileAnthemViewStateSubject_.send(ProfileAnthemViewState{
+    sendViewState(ProfileAnthemViewState{
         .trackName = track.name,
         .artist = joinedArtists(track.artists),
         .albumArtURL = track.albumArt ? Url::parse(*track.albumArt) : std::nullopt,

@@ -10,16 +10,15 @@
 #include "audio/actions/subscribe_audio_track_action.h"
 #include "audio/anthem/profile_anthem_view_state.h"
 #include "audio/anthem/profile_anthem_worker.h"
-#include "foundations/node/abstract_worker.h"
-#include "foundations/streams/current_value_subject.h"
-#include "profile_detail/actions/observe_user_anthem_action.h"
+#include "profile_detail/contract/data/observe_user_anthem_action.h"
+#include "profile_detail/contract/kit/section_worker.h"
 
 namespace zeruv {
 
-// Follows the user's anthem from the moment it is made (not from its start) until it stops:
-// every anthem becomes a whole new view state. Failures and "no anthem" change nothing. Stopping
+// Follows the user's anthem from the moment it is made until it is released: every anthem becomes
+// a whole new view state; there is none before the first. Failures and "no anthem" change nothing. Stopping
 // the worker stops playback, so a section that leaves the screen falls silent.
-class ProfileAnthemWorkerImp final : public AbstractWorker,
+class ProfileAnthemWorkerImp final : public SectionWorker<std::optional<ProfileAnthemViewState>>,
                                      public ProfileAnthemWorker,
                                      public std::enable_shared_from_this<ProfileAnthemWorkerImp> {
 public:
@@ -28,12 +27,6 @@ public:
     make(std::string userID, PlayAudioTrackAction playAudioTrack, StopAudioPlaybackAction stopPlayback,
          std::shared_ptr<const SubscribeAudioTrackAction> subscribeAudioTrack,
          ObserveUserAnthemAction observeUserAnthem);
-
-    // Absent until the first anthem arrives.
-    [[nodiscard]] AnyPublisher<std::optional<ProfileAnthemViewState>> viewStatePublisher() const
-    {
-        return profileAnthemViewStateSubject_.asPublisher();
-    }
 
     void playTrack() override;
     void stopTrack() override;
@@ -58,7 +51,6 @@ private:
     // Written on the thread the anthem arrives on, read on the main thread when a play is asked for.
     mutable std::mutex trackURLMutex_;
     std::optional<Url> trackURL_;
-    const CurrentValueSubject<std::optional<ProfileAnthemViewState>> profileAnthemViewStateSubject_{std::nullopt};
 };
 
 } // namespace zeruv

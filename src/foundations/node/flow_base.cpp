@@ -25,6 +25,7 @@ void FlowBase::end()
     if (!isStarted_) {
         return;
     }
+    willEnd();
     // Taken out first so that a child's ending cannot change the list being walked.
     const auto ending = std::exchange(subFlows_, {});
     for (const auto& child : ending | std::views::reverse) {

@@ -14,7 +14,7 @@ namespace zeruv {
 // and its child flows; its context must hold it weakly.
 //
 //   start: mark started -> activate the context -> didStart()
-//   end:   end the child flows, last attached first (each ends its own children before
+//   end:   willEnd() -> end the child flows, last attached first (each ends its own children before
 //          itself) and drop them -> resign the context -> mark ended
 class FlowBase : public virtual ViewControllableFlow, private LeakTrackedNode {
 public:
@@ -71,6 +71,7 @@ protected:
     FlowBase(std::shared_ptr<Context> context, std::shared_ptr<ViewControllable> viewControllable);
 
     virtual void didStart() {}
+    virtual void willEnd() {}
 
 private:
     const std::shared_ptr<Context> context_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/actions/data_manager_action.h"
+#include "profile_detail/contract/data/data_manager_action.h"
 #include "profile_detail/data/profile_detail_config_data_manager.h"
 
 namespace zeruv {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "profile_detail/actions/data_manager_action.h"
+#include "profile_detail/contract/data/data_manager_action.h"
 #include "profile_detail/data/profile_detail_user_data_manager.h"
 
 namespace zeruv {

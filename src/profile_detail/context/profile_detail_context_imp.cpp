@@ -52,8 +52,11 @@ void ProfileDetailContextImp::didBecomeActive()
         })
         .filterNil()
         .removeDuplicates()
+        .receiveOn(mainQueue_)
         .sink(self,
               [](ProfileDetailContextImp& context, const std::string& userID) {
+                  // Reports of the previous user's sections still on their way are void from here.
+                  context.sectionsGeneration_.fetch_add(1, std::memory_order_relaxed);
                   if (const auto flow = context.flow_.lock()) {
                       flow->loadSections(userID);
                   }
@@ -187,9 +190,10 @@ void ProfileDetailContextImp::photoPageViewed(int index)
 
 void ProfileDetailContextImp::didUpdateSectionVisibility(ProfileSectionType type, bool isLoaded)
 {
-    mainQueue_->async([self = weak_from_this(), type, isLoaded] {
+    const auto generation = sectionsGeneration_.load(std::memory_order_relaxed);
+    mainQueue_->async([self = weak_from_this(), type, isLoaded, generation] {
         const auto context = self.lock();
-        if (!context) {
+        if (!context || context->sectionsGeneration_.load(std::memory_order_relaxed) != generation) {
             return;
         }
         auto sections = context->loadedSectionsSubject_.value();

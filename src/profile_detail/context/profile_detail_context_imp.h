@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,13 +12,13 @@
 #include "foundations/streams/main_queue.h"
 #include "host/result.h"
 #include "profile_detail/children/profile_share_intent.h"
+#include "profile_detail/context/loaded_sections.h"
 #include "profile_detail/context/profile_detail_context_interface.h"
 #include "profile_detail/context/profile_detail_listener.h"
 #include "profile_detail/context/profile_detail_view_state.h"
+#include "profile_detail/contract/data/profile_detail_user.h"
 #include "profile_detail/flow/profile_detail_flow_interface.h"
 #include "profile_detail/model/profile_detail_config.h"
-#include "profile_detail/model/profile_detail_user.h"
-#include "profile_detail/sections/loaded_sections.h"
 #include "profile_detail/view/profile_detail_presentable.h"
 #include "profile_detail/view/profile_detail_receiver.h"
 
@@ -25,7 +27,8 @@ namespace zeruv {
 // The screen's logic. While active it
 // - derives the view state from the profile, the loaded sections and the configuration (on the
 //   thread of whichever input changed), asking the flow which sections are visible;
-// - asks the flow to load the sections for every new user ID;
+// - asks the flow to load the sections for every new user ID, on the main queue, where the
+//   sections' reports are recorded too;
 // - attaches or removes the tagline card, the note card and the action-button row as their
 //   switches and the configuration say;
 // - turns share-link outcomes into the share sheet or an alert, on the main queue;
@@ -61,7 +64,8 @@ public:
     void report() override;
     void photoPageViewed(int index) override;
 
-    // From the sections: recorded in the loaded sections on the main queue, always later.
+    // From the sections: recorded in the loaded sections on the main queue, always later, unless
+    // another user's sections have been loaded by then.
     void didUpdateSectionVisibility(ProfileSectionType type, bool isLoaded) override;
 
     // From the action-button row: each scrolls the page back to its top, then tells the host.
@@ -106,6 +110,9 @@ private:
     const AnyPublisher<bool> taglineEnabledPublisher_;
     const AnyPublisher<bool> whisperEnabledPublisher_;
     const std::shared_ptr<MainQueue> mainQueue_;
+    // Counts the users whose sections were loaded. Sections are loaded, and reports recorded, on
+    // the main queue; a report is recorded only while the sections it came from are the current ones.
+    std::atomic<std::uint64_t> sectionsGeneration_{0};
 };
 
 } // namespace zeruv

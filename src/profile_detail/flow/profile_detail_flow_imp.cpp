@@ -44,6 +44,11 @@ void ProfileDetailFlowImp::prepareToAppear()
     viewController()->prepareToAppear();
 }
 
+void ProfileDetailFlowImp::willEnd()
+{
+    loadedSectionFlows_.clear();
+}
+
 void ProfileDetailFlowImp::loadSections(const std::string& userID)
 {
     // The previous user's sections end first, so none of them reports into the new user's sections.

@@ -19,11 +19,11 @@
 #include "profile_detail/children/profile_share_builder.h"
 #include "profile_detail/children/profile_tagline_plugin.h"
 #include "profile_detail/children/profile_whisper_plugin.h"
+#include "profile_detail/context/loaded_sections.h"
 #include "profile_detail/context/profile_detail_context_interface.h"
 #include "profile_detail/flow/profile_detail_flow.h"
 #include "profile_detail/flow/profile_detail_flow_interface.h"
 #include "profile_detail/plugins/profile_section_plugin_list.h"
-#include "profile_detail/sections/loaded_sections.h"
 #include "profile_detail/view/profile_detail_view_controllable.h"
 
 namespace zeruv {
@@ -87,6 +87,10 @@ public:
     void presentShare(const ProfileShareIntent& intent) override;
     void detachShare() override;
     void showShareError(bool isProfileHidden) override;
+
+protected:
+    // The user's sections end with the screen, shown or not, and stop following their data.
+    void willEnd() override;
 
 private:
     void presentNewShare(const ProfileShareIntent& intent);

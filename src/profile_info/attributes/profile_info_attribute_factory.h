@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "profile_detail/model/profile_detail_user_info.h"
+#include "profile_detail/contract/data/profile_detail_user_info.h"
 #include "profile_info/attributes/profile_info_attribute.h"
 
 namespace zeruv {

@@ -38,7 +38,7 @@ public:
                               bool isDeprecatedDesignSystemCoverageEnabled,
                               std::shared_ptr<const ProfileThemeConfig> themeConfig,
                               AnyPublisher<ProfileInfoViewState> viewStatePublisher,
-                              RenderInfoAttributeIconAction renderInfoAttributeIcon);
+                              RenderInfoAttributeIconAction renderInfoAttributeIcon = {});
 
     void setReceiver(std::weak_ptr<ProfileInfoReceiver> receiver) override { receiver_ = std::move(receiver); }
 

@@ -9,7 +9,7 @@
 #include "host/clock_protocol.h"
 #include "host/localization/localizer.h"
 #include "host/style/vov.h"
-#include "profile_detail/data/profile_detail_info_data_manager.h"
+#include "profile_detail/contract/data/profile_detail_info_data_manager.h"
 #include "profile_info/section/profile_info_view_factory.h"
 #include "theme/profile_theme_config.h"
 

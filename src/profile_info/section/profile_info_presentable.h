@@ -1,18 +1,10 @@
 #pragma once
 
-#include <memory>
-
+#include "profile_detail/contract/kit/section_view.h"
 #include "profile_info/section/profile_info_receiver.h"
 
 namespace zeruv {
 
-// The identity section's view as its context drives it.
-class ProfileInfoPresentable {
-public:
-    virtual ~ProfileInfoPresentable() = default;
-
-    // Held weakly: the context owns the view.
-    virtual void setReceiver(std::weak_ptr<ProfileInfoReceiver> receiver) = 0;
-};
+using ProfileInfoPresentable = SectionPresentable<ProfileInfoReceiver>;
 
 } // namespace zeruv

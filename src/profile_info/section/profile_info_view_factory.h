@@ -4,6 +4,7 @@
 
 #include "foundations/streams/any_publisher.h"
 #include "host/style/vov.h"
+#include "profile_detail/contract/kit/section_view.h"
 #include "profile_info/section/profile_info_analytics.h"
 #include "profile_info/section/profile_info_presentable.h"
 #include "profile_info/section/profile_info_view_controllable.h"
@@ -12,26 +13,17 @@
 
 namespace zeruv {
 
-// One view of the identity section in its two roles; both point to the same object.
-struct ProfileInfoView {
-    std::shared_ptr<ProfileInfoPresentable> presentable;
-    std::shared_ptr<ProfileInfoViewControllable> viewControllable;
-};
+using ProfileInfoView = SectionView<ProfileInfoPresentable, ProfileInfoViewControllable>;
 
-// Makes the identity section's view; supplied by the host, which chooses the toolkit.
-class ProfileInfoViewFactory {
-public:
-    virtual ~ProfileInfoViewFactory() = default;
-
-    // A view for one section:
-    // - `vov`, `isDeprecatedDesignSystemCoverageEnabled`: design tokens (flag on) or fixed fonts and
-    //   the colours of `themeConfig` (flag off);
-    // - `viewState`: what to render. It delivers on the thread of the host's info data manager; a
-    //   view bound to one thread must move it there.
-    virtual ProfileInfoView makeView(std::shared_ptr<ProfileInfoAnalytics> analytics, std::shared_ptr<const VOV> vov,
-                                     bool isDeprecatedDesignSystemCoverageEnabled,
-                                     std::shared_ptr<const ProfileThemeConfig> themeConfig,
-                                     AnyPublisher<ProfileInfoViewState> viewState) = 0;
-};
+// Makes the identity section's view from, in order:
+// - the section's analytics;
+// - `vov` and `isDeprecatedDesignSystemCoverageEnabled`: design tokens (flag on) or fixed fonts and
+//   the colours of the theme (flag off);
+// - the theme;
+// - the view states to render. They arrive on the thread of the host's info data manager; a view
+//   bound to one thread must move them there.
+using ProfileInfoViewFactory =
+    SectionViewFactory<ProfileInfoView, std::shared_ptr<ProfileInfoAnalytics>, std::shared_ptr<const VOV>, bool,
+                       std::shared_ptr<const ProfileThemeConfig>, AnyPublisher<ProfileInfoViewState>>;
 
 } // namespace zeruv

@@ -21,7 +21,7 @@ ProfileInfoWorkerImp::ProfileInfoWorkerImp(
     std::string userID, std::shared_ptr<const LocalizeAgeAction> localizeAge,
     std::shared_ptr<const GetMatchAttributionImageAction> getMatchAttributionImage,
     std::shared_ptr<ProfileInfoAttributePluginList> attributePluginList, ObserveUserInfoAction observeUserInfo)
-    : userID_(std::move(userID)), localizeAge_(std::move(localizeAge)),
+    : SectionWorker(ProfileInfoViewState{}), userID_(std::move(userID)), localizeAge_(std::move(localizeAge)),
       getMatchAttributionImage_(std::move(getMatchAttributionImage)),
       attributePluginList_(std::move(attributePluginList)), observeUserInfo_(std::move(observeUserInfo))
 {}
@@ -39,7 +39,7 @@ void ProfileInfoWorkerImp::subscribe()
               [](ProfileInfoWorkerImp& worker, const Result<std::optional<ProfileDetailUserInfo>>& result) {
                   if (result && *result) worker.update(**result);
               })
-        .store(cancellables);
+        .store(dataSubscriptions);
 }
 
 void ProfileInfoWorkerImp::update(const ProfileDetailUserInfo& info)
@@ -54,7 +54,7 @@ void ProfileInfoWorkerImp::update(const ProfileDetailUserInfo& info)
         const std::lock_guard lock(attributeFactoriesMutex_);
         attributeFactories_ = std::move(factories);
     }
-    infoViewStateSubject_.send(ProfileInfoViewState{
+    sendViewState(ProfileInfoViewState{
         .name = info.firstName.value_or(""),
         .ageString = (*localizeAge_)(info.birthDate),
         .attributes = std::move(attributes),

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundations/node/abstract_worker.h"
-#include "foundations/streams/current_value_subject.h"
-#include "profile_detail/actions/observe_user_info_action.h"
+#include "profile_detail/contract/data/observe_user_info_action.h"
+#include "profile_detail/contract/kit/section_worker.h"
 #include "profile_info/age/localize_age_action.h"
 #include "profile_info/attributes/get_match_attribution_image_action.h"
 #include "profile_info/attributes/profile_info_attribute_plugin_list.h"
@@ -16,11 +15,11 @@
 
 namespace zeruv {
 
-// Follows the user's info record from the moment it is made (not from its start) until it stops,
-// on whatever thread the data manager delivers: every record becomes a whole new view state with
+// Follows the user's info record from the moment it is made until it is released, on whatever
+// thread the data manager delivers: every record becomes a whole new view state with
 // the name, the localised age and one line per attribute factory that has something to show.
 // Failures and missing records change nothing. Matches and badges are never shown from here.
-class ProfileInfoWorkerImp final : public AbstractWorker,
+class ProfileInfoWorkerImp final : public SectionWorker<ProfileInfoViewState>,
                                    public ProfileInfoWorker,
                                    public std::enable_shared_from_this<ProfileInfoWorkerImp> {
 public:
@@ -29,12 +28,6 @@ public:
     make(std::string userID, std::shared_ptr<const LocalizeAgeAction> localizeAge,
          std::shared_ptr<const GetMatchAttributionImageAction> getMatchAttributionImage,
          std::shared_ptr<ProfileInfoAttributePluginList> attributePluginList, ObserveUserInfoAction observeUserInfo);
-
-    // Starts with an empty name, no age and no lines.
-    [[nodiscard]] AnyPublisher<ProfileInfoViewState> viewStatePublisher() const
-    {
-        return infoViewStateSubject_.asPublisher();
-    }
 
 protected:
     void willStop() override;
@@ -57,7 +50,6 @@ private:
     // cleared on the stopping thread, hence the lock.
     std::mutex attributeFactoriesMutex_;
     std::vector<std::shared_ptr<ProfileInfoAttributeFactory>> attributeFactories_;
-    const CurrentValueSubject<ProfileInfoViewState> infoViewStateSubject_{ProfileInfoViewState{}};
 };
 
 } // namespace zeruv

@@ -17,7 +17,7 @@ std::shared_ptr<ProfileBioWorkerImp> ProfileBioWorkerImp::make(std::shared_ptr<P
 
 ProfileBioWorkerImp::ProfileBioWorkerImp(std::shared_ptr<ProfileBioAnalytics> analytics,
                                          ObserveUserBioAction observeUserBio, std::string userID)
-    : analytics_(std::move(analytics)), observeUserBio_(std::move(observeUserBio)), userID_(std::move(userID))
+    : SectionWorker(ProfileBioViewState{}), analytics_(std::move(analytics)), observeUserBio_(std::move(observeUserBio)), userID_(std::move(userID))
 {}
 
 void ProfileBioWorkerImp::subscribe()
@@ -28,9 +28,9 @@ void ProfileBioWorkerImp::subscribe()
         })
         .sink(weak_from_this(),
               [](ProfileBioWorkerImp& worker, const std::optional<std::string>& bio) {
-                  worker.profileBioViewStateSubject_.send(ProfileBioViewState{bio});
+                  worker.sendViewState(ProfileBioViewState{bio});
               })
-        .store(cancellables);
+        .store(dataSubscriptions);
 }
 
 } // namespace zeruv

@@ -108,12 +108,11 @@ protected:
     CancellableSet watching;
 };
 
-TEST_F(ProfileAnthemSectionTest, IsAnAnthemSectionShownAtOnceWithTheHostsViewStyleAndImages)
+TEST_F(ProfileAnthemSectionTest, IsAnAnthemSectionWithTheHostsViewStyleAndImages)
 {
     dependency->designSystem = true;
     const auto [flow, isLoaded] = buildSection();
 
-    EXPECT_TRUE(isLoaded);
     EXPECT_EQ(flow->sectionType(), ProfileSectionType::anthem);
     EXPECT_FALSE(flow->isStarted());
     ASSERT_EQ(dependency->views->made.size(), 1U);
@@ -122,8 +121,6 @@ TEST_F(ProfileAnthemSectionTest, IsAnAnthemSectionShownAtOnceWithTheHostsViewSty
     EXPECT_EQ(made.imageService, dependency->images);
     EXPECT_EQ(made.vov, dependency->styles);
     EXPECT_TRUE(made.isDeprecatedDesignSystemCoverageEnabled);
-    EXPECT_EQ(made.themeConfig, dependency->theme);
-    EXPECT_NE(made.analytics.lock(), nullptr);
     EXPECT_NE(dependency->views->receiver(), nullptr);
     EXPECT_EQ(dependency->players->madeCount(), 0U);
 }
@@ -202,7 +199,7 @@ TEST_F(ProfileAnthemSectionTest, WithoutAnyAnthemTheViewStateStaysAbsent)
     EXPECT_EQ(viewState(), std::nullopt);
 }
 
-TEST_F(ProfileAnthemSectionTest, StopsFollowingTheAnthemWhenTheSectionEnds)
+TEST_F(ProfileAnthemSectionTest, KeepsFollowingTheAnthemOnceEndedUntilItIsReleased)
 {
     const auto [flow, isLoaded] = buildSection();
     publish(anthemOf(fullTrack()));
@@ -212,14 +209,13 @@ TEST_F(ProfileAnthemSectionTest, StopsFollowingTheAnthemWhenTheSectionEnds)
     auto later = fullTrack();
     later.name = "Landslide";
     publish(anthemOf(later));
-    EXPECT_EQ(viewState()->trackName, "Dreams");
+    EXPECT_EQ(viewState()->trackName, "Landslide");
 }
 
-TEST_F(ProfileAnthemSectionTest, ReportsOnActivationFromTheCurrentViewStateThenOnEveryChange)
+TEST_F(ProfileAnthemSectionTest, ReportsEveryChangeFromItsBuildToItsReleaseStartedOrNot)
 {
     const auto [flow, isLoaded] = buildSection();
     publish(anthemOf(fullTrack()));
-    EXPECT_THAT(listener->reports, IsEmpty());
 
     flow->start();
     auto nameless = fullTrack();
@@ -229,7 +225,8 @@ TEST_F(ProfileAnthemSectionTest, ReportsOnActivationFromTheCurrentViewStateThenO
     flow->end();
     publish(anthemOf(nameless));
 
-    EXPECT_THAT(listener->reports, ElementsAre(anthemReport(true), anthemReport(false), anthemReport(true)));
+    EXPECT_THAT(listener->reports, ElementsAre(anthemReport(false), anthemReport(true), anthemReport(false),
+                                               anthemReport(true), anthemReport(false)));
 }
 
 struct FirstReportCase {
@@ -241,13 +238,12 @@ struct FirstReportCase {
 class ProfileAnthemFirstReportTest : public ProfileAnthemSectionTest,
                                      public ::testing::WithParamInterface<FirstReportCase> {};
 
-TEST_P(ProfileAnthemFirstReportTest, SaysWhetherThereIsANamedTrack)
+TEST_P(ProfileAnthemFirstReportTest, IsShownAtOnceExactlyWhenANamedTrackIsKnownWhenBuilt)
 {
-    const auto [flow, isLoaded] = buildSection();
     if (GetParam().published) publish(*GetParam().published);
-    flow->start();
+    const auto [flow, isLoaded] = buildSection();
+    EXPECT_EQ(isLoaded, GetParam().isLoaded);
     EXPECT_THAT(listener->reports, ElementsAre(anthemReport(GetParam().isLoaded)));
-    flow->end();
 }
 
 ProfileDetailTrack namelessWithPreview()
@@ -366,7 +362,6 @@ TEST_F(ProfileAnthemSectionTest, EndingTheSectionWhilePlayingSilencesItAndLeaves
         EXPECT_TRUE(noLeakedNodes(tracker));
     }
     EXPECT_EQ(dependency->views->made.back().view.lock(), nullptr);
-    EXPECT_EQ(dependency->views->made.back().analytics.lock(), nullptr);
 }
 
 TEST(AnthemCheckSectionVisibilityActionTest, NeverDecidesFromTheProfile)

@@ -43,7 +43,6 @@ TEST_F(SpotifySectionTest, IsATopArtistsSectionThatStartsWithoutContent)
     ASSERT_EQ(dependency->views->views.size(), 1U);
     EXPECT_EQ(flow->viewControllable(), dependency->views->views[0].lock());
     EXPECT_NE(dependency->views->views[0].lock()->receiver.lock(), nullptr);
-    EXPECT_NE(dependency->views->analytics[0].lock(), nullptr);
 }
 
 TEST_F(SpotifySectionTest, NeverReportsAndLeavesNothingAliveOnceEnded)

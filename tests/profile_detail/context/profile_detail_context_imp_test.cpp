@@ -242,13 +242,16 @@ TEST_F(ProfileDetailContextImpTest, LoadsTheSectionsOncePerNewUserID)
          std::vector<std::optional<ProfileDetailUser>>{ana(), renamed, std::nullopt, ana(), other, ana()}) {
         users.send(user);
     }
+    EXPECT_THAT(journal, IsEmpty());
 
+    mainQueue->drain();
     EXPECT_THAT(journal, ElementsAre("load sections for u1", "load sections for u2", "load sections for u1"));
 }
 
 TEST_F(ProfileDetailContextImpTest, SectionReportsAreRecordedLaterOnTheMainQueue)
 {
     showScreen(ana(), {{Type::info, true}});
+    mainQueue->drain();
 
     context->didUpdateSectionVisibility(Type::bio, true);
     EXPECT_EQ(loadedSections.value(), (LoadedSections{{Type::info, true}}));
@@ -260,6 +263,24 @@ TEST_F(ProfileDetailContextImpTest, SectionReportsAreRecordedLaterOnTheMainQueue
     context->didUpdateSectionVisibility(Type::info, false);
     mainQueue->drain();
     EXPECT_THAT(viewStates.value()->visibleSections, ElementsAre(Type::bio));
+}
+
+TEST_F(ProfileDetailContextImpTest, AReportStillQueuedWhenTheNextUsersSectionsLoadIsDropped)
+{
+    showScreen(ana(), {{Type::info, true}});
+    mainQueue->drain();
+    auto other = ana();
+    other.userID = "u2";
+
+    users.send(other);
+    context->didUpdateSectionVisibility(Type::info, false);
+    mainQueue->drain();
+    EXPECT_THAT(journal, ElementsAre("attach gamepad", "load sections for u1", "load sections for u2"));
+    EXPECT_EQ(loadedSections.value(), (LoadedSections{{Type::info, true}}));
+
+    context->didUpdateSectionVisibility(Type::bio, true);
+    mainQueue->drain();
+    EXPECT_EQ(loadedSections.value(), (LoadedSections{{Type::info, true}, {Type::bio, true}}));
 }
 
 TEST_F(ProfileDetailContextImpTest, ShareShowsTheButtonWaitingUntilTheOutcomeArrives)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "profile_detail/model/any_dictionary.h"
-#include "profile_detail/model/profile_detail_user.h"
+#include "profile_detail/contract/data/any_dictionary.h"
+#include "profile_detail/contract/data/profile_detail_user.h"
 
 namespace zeruv {
 namespace {

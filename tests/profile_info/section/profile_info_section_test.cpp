@@ -19,7 +19,6 @@ namespace zeruv {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using namespace zeruv::testing;
 using Icon = ProfileInfoIconType;
 
@@ -96,12 +95,11 @@ protected:
     ProfileInfoBuilderImp builder{dependency};
 };
 
-TEST_F(ProfileInfoSectionTest, IsAnInfoSectionShownAtOnceWithTheHostsViewAndStyle)
+TEST_F(ProfileInfoSectionTest, IsAnInfoSectionWithTheHostsViewAndStyle)
 {
     dependency->designSystem = true;
     const auto [flow, isLoaded] = buildSection();
 
-    EXPECT_TRUE(isLoaded);
     EXPECT_EQ(flow->sectionType(), ProfileSectionType::info);
     EXPECT_FALSE(flow->isStarted());
     ASSERT_EQ(dependency->views->made.size(), 1U);
@@ -187,31 +185,45 @@ TEST_F(ProfileInfoSectionTest, EachRecordIsReadInTheViewersLocaleOfItsMoment)
     EXPECT_EQ(viewState()->attributes.back(), (ProfileInfoAttribute{Icon::distance, "20 kilometer(s) away"}));
 }
 
-TEST_F(ProfileInfoSectionTest, WhileStartedTellsTheListenerWhetherThereAreAttributeLines)
+TEST_F(ProfileInfoSectionTest, IsShownAtOnceExactlyWhenItsRecordHasAttributeLinesWhenBuilt)
+{
+    ProfileDetailUserInfo nameOnly;
+    nameOnly.firstName = "Maren";
+    struct Case {
+        const char* name;
+        std::optional<FakeInfoDataManager::Value> known;
+        bool isLoaded;
+    };
+    const Case cases[] = {
+        {"nothing heard yet", std::nullopt, false},
+        {"a record with lines", fullRecord(), true},
+        {"a record without lines", nameOnly, false},
+        {"a failure", std::unexpected(Error(APIError{500, "Server error"})), false},
+    };
+    for (const auto& c : cases) {
+        const auto user = std::string("u-") + c.name;
+        if (c.known) publish(*c.known, user);
+        const auto [flow, isLoaded] = buildSection(user);
+        EXPECT_EQ(isLoaded, c.isLoaded) << c.name;
+        EXPECT_EQ(listener->reports().back(), infoReport(c.isLoaded)) << c.name;
+    }
+}
+
+TEST_F(ProfileInfoSectionTest, FromItsBuildToItsReleaseTellsTheListenerWhetherThereAreAttributeLines)
 {
     const auto [flow, isLoaded] = buildSection();
     publish(fullRecord());
-    EXPECT_THAT(listener->reports(), IsEmpty());
 
     flow->start();
     ProfileDetailUserInfo ageOnly;
     ageOnly.firstName = "Maren";
     ageOnly.birthDate = utc(1996, 7, 14);
     publish(ageOnly);
-    publish(fullRecord());
     flow->end();
-    publish(ageOnly);
+    publish(fullRecord());
 
-    EXPECT_THAT(listener->reports(), ElementsAre(infoReport(true), infoReport(false), infoReport(true)));
-}
-
-TEST_F(ProfileInfoSectionTest, AStartedSectionWithoutARecordYetSaysItHasNoContent)
-{
-    const auto [flow, isLoaded] = buildSection();
-
-    flow->start();
-
-    EXPECT_THAT(listener->reports(), ElementsAre(infoReport(false)));
+    EXPECT_THAT(listener->reports(),
+                ElementsAre(infoReport(false), infoReport(true), infoReport(false), infoReport(true)));
 }
 
 TEST_F(ProfileInfoSectionTest, ReportsOnTheThreadTheRecordArrivesOn)
@@ -248,18 +260,17 @@ TEST_F(ProfileInfoSectionTest, AsAScreenSectionItReportsOnlyToAnIdentitySectionL
     EXPECT_THAT(listener->reports(), ElementsAre(infoReport(false), infoReport(true)));
 }
 
-TEST_F(ProfileInfoSectionTest, EndingAndReleasingTheSectionEndsItsRecordsAndLeavesNothingAlive)
+TEST_F(ProfileInfoSectionTest, ReleasingAnEndedSectionEndsItsRecordsAndLeavesNothingAlive)
 {
     const LeakTracker tracker;
     {
         const auto [flow, isLoaded] = buildSection();
         flow->start();
         publish(fullRecord());
-        EXPECT_EQ(*dependency->dataManager->liveObservers, 1);
-
         flow->end();
-        EXPECT_EQ(*dependency->dataManager->liveObservers, 0);
+        EXPECT_EQ(*dependency->dataManager->liveObservers, 1);
     }
+    EXPECT_EQ(*dependency->dataManager->liveObservers, 0);
 
     EXPECT_TRUE(noLeakedNodes(tracker));
 }

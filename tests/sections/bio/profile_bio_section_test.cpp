@@ -18,7 +18,6 @@ namespace zeruv {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using namespace zeruv::testing;
 
 struct Report {
@@ -85,12 +84,11 @@ protected:
     ProfileBioBuilderImp builder{dependency};
 };
 
-TEST_F(ProfileBioSectionTest, IsABioSectionShownAtOnceWithTheHostsViewAndStyle)
+TEST_F(ProfileBioSectionTest, IsABioSectionWithTheHostsViewAndStyle)
 {
     dependency->designSystem = true;
     const auto [flow, isLoaded] = buildSection();
 
-    EXPECT_TRUE(isLoaded);
     EXPECT_EQ(flow->sectionType(), ProfileSectionType::bio);
     EXPECT_FALSE(flow->isStarted());
     ASSERT_EQ(dependency->views->made.size(), 1U);
@@ -101,6 +99,28 @@ TEST_F(ProfileBioSectionTest, IsABioSectionShownAtOnceWithTheHostsViewAndStyle)
     EXPECT_EQ(made.themeConfig, dependency->theme);
     EXPECT_NE(made.analytics.lock(), nullptr);
     EXPECT_NE(made.view.lock()->receiver.lock(), nullptr);
+}
+
+TEST_F(ProfileBioSectionTest, IsShownAtOnceExactlyWhenItsBioIsKnownAndNotEmptyWhenBuilt)
+{
+    struct Case {
+        const char* name;
+        std::optional<FakeBioDataManager::Value> known;
+        bool isLoaded;
+    };
+    const Case cases[] = {
+        {"nothing heard yet", std::nullopt, false},
+        {"a bio", std::optional<std::string>("Hi"), true},
+        {"an empty bio", std::optional<std::string>(""), false},
+        {"a failure", failure, false},
+    };
+    for (const auto& c : cases) {
+        const auto user = std::string("u-") + c.name;
+        if (c.known) publish(*c.known, user);
+        const auto [flow, isLoaded] = buildSection(user);
+        EXPECT_EQ(isLoaded, c.isLoaded) << c.name;
+        EXPECT_EQ(listener->reports().back(), bioReport(c.isLoaded)) << c.name;
+    }
 }
 
 TEST_F(ProfileBioSectionTest, EveryResultBecomesTheShownBioAndSaysWhetherThereIsOne)
@@ -129,28 +149,20 @@ TEST_F(ProfileBioSectionTest, EveryResultBecomesTheShownBioAndSaysWhetherThereIs
     }
 }
 
-TEST_F(ProfileBioSectionTest, FollowsTheBioFromTheMomentItIsBuiltAndReportsOnlyWhileStarted)
+TEST_F(ProfileBioSectionTest, FollowsTheBioAndReportsFromItsBuildToItsReleaseStartedOrNot)
 {
     const auto [flow, isLoaded] = buildSection();
     publish(std::optional<std::string>("Hello"));
     EXPECT_EQ(viewState(), ProfileBioViewState{"Hello"});
-    EXPECT_THAT(listener->reports(), IsEmpty());
 
     flow->start();
     publish(failure);
     flow->end();
     publish(std::optional<std::string>("Hello again"));
 
-    EXPECT_THAT(listener->reports(), ElementsAre(bioReport(true), bioReport(false)));
-}
-
-TEST_F(ProfileBioSectionTest, AStartedSectionWithoutABioYetSaysItHasNoContent)
-{
-    const auto [flow, isLoaded] = buildSection();
-
-    flow->start();
-
-    EXPECT_THAT(listener->reports(), ElementsAre(bioReport(false)));
+    EXPECT_EQ(viewState(), ProfileBioViewState{"Hello again"});
+    EXPECT_THAT(listener->reports(),
+                ElementsAre(bioReport(false), bioReport(true), bioReport(false), bioReport(true)));
 }
 
 TEST_F(ProfileBioSectionTest, ReportsOnTheThreadTheBioArrivesOn)
@@ -186,16 +198,14 @@ TEST_F(ProfileBioSectionTest, AsAScreenSectionItReportsOnlyToABioSectionListener
     EXPECT_THAT(listener->reports(), ElementsAre(bioReport(false), bioReport(true)));
 }
 
-TEST_F(ProfileBioSectionTest, EndingAndReleasingTheSectionEndsItsBioAndLeavesNothingAlive)
+TEST_F(ProfileBioSectionTest, ReleasingTheSectionEndsItsBioAndLeavesNothingAlive)
 {
     const LeakTracker tracker;
     {
         const auto [flow, isLoaded] = buildSection();
         flow->start();
-        EXPECT_EQ(*dependency->dataManager->liveObservers, 1);
-
         flow->end();
-        EXPECT_EQ(*dependency->dataManager->liveObservers, 0);
+        EXPECT_EQ(*dependency->dataManager->liveObservers, 1);
     }
     {
         const auto unstarted = buildSection();

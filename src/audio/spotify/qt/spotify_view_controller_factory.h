@@ -1,13 +1,11 @@
 #pragma once
 
+#include "audio/spotify/qt/spotify_view_controller.h"
 #include "audio/spotify/spotify_view_factory.h"
+#include "views/qt/qt_section_view_factory.h"
 
 namespace zeruv {
 
-// Makes the top-artists slot's view as a SpotifyViewController. Used on the main thread.
-class SpotifyViewControllerFactory final : public SpotifyViewFactory {
-public:
-    SpotifyView makeView(std::shared_ptr<SpotifyAnalytics> analytics) override;
-};
+using SpotifyViewControllerFactory = QtSectionViewFactory<SpotifyViewController, SpotifyViewFactory>;
 
 } // namespace zeruv

@@ -21,7 +21,6 @@ public:
     }
     std::shared_ptr<const VOV> vov() const override { return styles; }
     bool isDeprecatedDesignSystemCoverageEnabled() const override { return designSystem; }
-    std::shared_ptr<const ProfileThemeConfig> themeConfig() const override { return theme; }
     std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const override { return players; }
     std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override { return viewFactory; }
 
@@ -35,7 +34,6 @@ public:
     std::shared_ptr<ProfileAnthemViewFactory> viewFactory = views;
     const std::shared_ptr<ImageService> images = std::make_shared<FileImageService>();
     const std::shared_ptr<DefaultVOV> styles = std::make_shared<DefaultVOV>();
-    const std::shared_ptr<const ProfileThemeConfig> theme = std::make_shared<ProfileThemeConfig>(std::nullopt);
 };
 
 } // namespace zeruv::testing

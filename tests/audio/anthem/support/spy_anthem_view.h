@@ -19,28 +19,24 @@ public:
     std::weak_ptr<ProfileAnthemReceiver> receiver;
 };
 
-// Makes spy views and remembers what each was made with; views and analytics weakly.
+// Makes spy views and remembers what each was made with; views weakly.
 class SpyAnthemViewFactory final : public ProfileAnthemViewFactory {
 public:
     struct Made {
         std::weak_ptr<SpyAnthemView> view;
-        std::weak_ptr<ProfileAnthemAnalytics> analytics;
         std::shared_ptr<ImageService> imageService;
         std::shared_ptr<const VOV> vov;
         bool isDeprecatedDesignSystemCoverageEnabled;
-        std::shared_ptr<const ProfileThemeConfig> themeConfig;
         AnyPublisher<std::optional<ProfileAnthemViewState>> viewState;
     };
 
-    ProfileAnthemView makeView(std::shared_ptr<ProfileAnthemAnalytics> analytics,
-                               std::shared_ptr<ImageService> imageService, std::shared_ptr<const VOV> vov,
+    ProfileAnthemView makeView(std::shared_ptr<ImageService> imageService, std::shared_ptr<const VOV> vov,
                                bool isDeprecatedDesignSystemCoverageEnabled,
-                               std::shared_ptr<const ProfileThemeConfig> themeConfig,
                                AnyPublisher<std::optional<ProfileAnthemViewState>> viewState) override
     {
         auto view = std::make_shared<SpyAnthemView>();
-        made.push_back({view, analytics, std::move(imageService), std::move(vov),
-                        isDeprecatedDesignSystemCoverageEnabled, std::move(themeConfig), std::move(viewState)});
+        made.push_back({view, std::move(imageService), std::move(vov), isDeprecatedDesignSystemCoverageEnabled,
+                        std::move(viewState)});
         return {view, view};
     }
 

@@ -13,7 +13,7 @@ namespace {
 
 TEST(SpotifyViewControllerTest, IsAnEmptyWhiteView)
 {
-    const auto view = SpotifyViewControllerFactory().makeView(nullptr);
+    const auto view = SpotifyViewControllerFactory().makeView();
     const auto controller = std::dynamic_pointer_cast<SpotifyViewController>(view.viewControllable);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(view.presentable, std::static_pointer_cast<SpotifyPresentable>(controller));

@@ -18,19 +18,17 @@ public:
     std::weak_ptr<SpotifyReceiver> receiver;
 };
 
-// Makes spy views and remembers them and the analytics they were made with, weakly.
+// Makes spy views and remembers them, weakly.
 class SpySpotifyViewFactory final : public SpotifyViewFactory {
 public:
-    SpotifyView makeView(std::shared_ptr<SpotifyAnalytics> madeWith) override
+    SpotifyView makeView() override
     {
         auto view = std::make_shared<SpySpotifyView>();
         views.push_back(view);
-        analytics.push_back(madeWith);
         return {view, view};
     }
 
     std::vector<std::weak_ptr<SpySpotifyView>> views;
-    std::vector<std::weak_ptr<SpotifyAnalytics>> analytics;
 };
 
 } // namespace zeruv::testing

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundations/streams/current_value_subject.h"
-#include "profile_detail/data/profile_detail_bio_data_manager.h"
+#include "profile_detail/contract/data/profile_detail_bio_data_manager.h"
 #include "profile_detail/doubles/subscription_counter.h"
 
 namespace zeruv::testing {

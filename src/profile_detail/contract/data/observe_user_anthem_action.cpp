@@ -1,4 +1,4 @@
-#include "profile_detail/actions/observe_user_anthem_action.h"
+#include "profile_detail/contract/data/observe_user_anthem_action.h"
 
 namespace zeruv {
 

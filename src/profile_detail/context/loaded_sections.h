@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "profile_detail/sections/profile_section_type.h"
+#include "profile_detail/contract/profile_section_type.h"
 
 namespace zeruv {
 
