@@ -14,6 +14,10 @@ namespace zeruv {
 
 namespace detail {
 
+// Inputs may send on several threads at once, yet the tuples must reach downstream one at a time
+// and end on the latest of every input, with no lock held while calling out. So deliveries take
+// turns: the thread that finds no delivery running delivers, then keeps delivering the newest tuple
+// until none newer waits; a thread that finds one running only leaves its value behind.
 template <class... Ts>
 class CombineState {
 public:
@@ -24,29 +28,75 @@ public:
     template <std::size_t I>
     void receive(const std::tuple_element_t<I, Tuple>& value)
     {
-        std::optional<Tuple> ready;
+        std::optional<Tuple> first;
         {
             BiasedLockGuard guard(lock_);
             std::get<I>(latest_) = value;
-            if (allPresent(std::index_sequence_for<Ts...>{})) ready.emplace(values(std::index_sequence_for<Ts...>{}));
+            if (!allPresent(Indices{})) return;
+            if (delivering_) {
+                fresh_ = true;
+                return;
+            }
+            delivering_ = true;
+            first.emplace(values(Indices{}));
         }
-        if (ready && !lifetime->isCancelled()) downstream_->receive(*ready);
+        deliver(*first);
+        if (!handBackTurn()) [[unlikely]]
+            deliverWhatWaits();
     }
 
     // Finishes once every input has finished.
     void complete()
     {
-        bool done = false;
         {
             BiasedLockGuard guard(lock_);
-            done = --active_ == 0;
+            if (--active_ != 0 || delivering_) return;
+            delivering_ = true;
         }
-        if (done && !lifetime->isCancelled()) downstream_->complete();
+        deliverWhatWaits();
     }
 
     const std::shared_ptr<Lifetime> lifetime = std::make_shared<Lifetime>();
 
 private:
+    using Indices = std::index_sequence_for<Ts...>;
+
+    void deliver(const Tuple& tuple)
+    {
+        if (!lifetime->isCancelled()) downstream_->receive(tuple);
+    }
+
+    // Ends the turn unless something arrived meanwhile; false when the turn goes on.
+    bool handBackTurn()
+    {
+        BiasedLockGuard guard(lock_);
+        if (fresh_ || active_ == 0) return false;
+        delivering_ = false;
+        return true;
+    }
+
+    // Goes on with the turn: the newest tuple until none newer waits, then the completion once every
+    // input has finished. The completion keeps the turn for good, so nothing is delivered after it.
+    [[gnu::noinline]] void deliverWhatWaits()
+    {
+        for (;;) {
+            std::optional<Tuple> next;
+            {
+                BiasedLockGuard guard(lock_);
+                if (fresh_) {
+                    fresh_ = false;
+                    next.emplace(values(Indices{}));
+                } else if (active_ != 0) {
+                    delivering_ = false;
+                    return;
+                }
+            }
+            if (!next) break;
+            deliver(*next);
+        }
+        if (!lifetime->isCancelled()) downstream_->complete();
+    }
+
     template <std::size_t... Is>
     bool allPresent(std::index_sequence<Is...>) const
     {
@@ -61,6 +111,8 @@ private:
     BiasedLock lock_;
     std::tuple<std::optional<Ts>...> latest_;
     std::size_t active_ = sizeof...(Ts);
+    bool delivering_ = false;
+    bool fresh_ = false; // a tuple newer than the last one taken waits
     ReceiverPtr<Tuple> downstream_;
 };
 
@@ -105,7 +157,12 @@ private:
 } // namespace detail
 
 // Publishes the tuple of the latest values once every input has published, then on every change
-// of any input.
+// of any input, and finishes once every input has finished.
+//
+// Inputs may send on different threads: tuples still reach the subscriber one at a time, never
+// overlapping, and the last one holds the latest value of every input. A tuple may then arrive on
+// another input's thread, and changes that arrive while one is being delivered (from another thread
+// or from the subscriber itself) are merged into the next tuple rather than nested inside it.
 template <class T>
 template <class... Others>
 auto AnyPublisher<T>::combineLatest(const Others&... others) const

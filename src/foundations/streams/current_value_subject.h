@@ -9,7 +9,9 @@
 namespace zeruv {
 
 // A subject that holds a current value: every new subscriber receives it at once, then every
-// value sent afterwards. Copies share one subject. Safe to use from several threads.
+// value sent afterwards. Copies share one subject. Threads: as PassthroughSubject; `value()` is
+// the last value sent, which a subscriber fed from several threads at once may receive before an
+// older one.
 template <class T>
 class CurrentValueSubject : public AnyPublisher<T> {
 public:

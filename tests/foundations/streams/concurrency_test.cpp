@@ -1,5 +1,9 @@
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -29,6 +33,96 @@ void together(int count, Body body)
         });
     for (auto& t : threads) t.join();
 }
+
+// Keeps a handler busy for about a microsecond, long enough for another thread's event to land
+// inside it.
+void dwell()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(1);
+    while (std::chrono::steady_clock::now() < end) {}
+}
+
+// What one subscriber saw of a stream that another thread completes. The counts are plain on
+// purpose: ThreadSanitizer reports a value handler and a completion that are not ordered.
+struct Witness {
+    std::atomic<bool> inValue{false};
+    std::atomic<bool> overlapped{false};
+    std::atomic<bool> valueAfterCompletion{false};
+    std::atomic<int> completions{0};
+    int values = 0;
+    int valuesAtCompletion = -1;
+
+    AnyCancellable attach(const AnyPublisher<int>& publisher)
+    {
+        return publisher.sink([this](int) { onValue(); }, [this] { onCompletion(); });
+    }
+
+    void onValue()
+    {
+        if (completions.load() != 0) valueAfterCompletion = true;
+        inValue = true;
+        ++values;
+        dwell();
+        inValue = false;
+    }
+
+    void onCompletion()
+    {
+        if (inValue.load()) overlapped = true;
+        valuesAtCompletion = values;
+        completions.fetch_add(1);
+    }
+};
+
+// A stream made from fresh subjects, with the calls that feed and finish it.
+struct Feed {
+    AnyPublisher<int> publisher;
+    std::function<void(int)> send;
+    std::function<void()> finish;
+};
+
+template <class Subject>
+Feed subjectFeed(Subject subject)
+{
+    return {subject, [subject](int v) { subject.send(v); }, [subject] { subject.send(Completion::finished); }};
+}
+
+Feed mappedFeed()
+{
+    Feed feed = subjectFeed(CurrentValueSubject<int>(0));
+    feed.publisher = feed.publisher.map([](int v) { return v * 2; });
+    return feed;
+}
+
+// Values alternate between the inputs; finishing ends both.
+Feed combinedFeed()
+{
+    PassthroughSubject<int> a;
+    CurrentValueSubject<int> b(0);
+    return {a.combineLatest(b).map([](const std::tuple<int, int>& t) { return std::get<0>(t) + std::get<1>(t); }),
+            [a, b](int v) {
+                if (v % 2 == 0)
+                    a.send(v);
+                else
+                    b.send(v);
+            },
+            [a, b] {
+                a.send(Completion::finished);
+                b.send(Completion::finished);
+            }};
+}
+
+struct FeedCase {
+    const char* name;
+    Feed (*make)();
+};
+
+void PrintTo(const FeedCase& feedCase, std::ostream* os)
+{
+    *os << feedCase.name;
+}
+
+class CompletionRace : public testing::TestWithParam<FeedCase> {};
 
 } // namespace
 
@@ -165,5 +259,90 @@ TEST(Concurrency, CancellingFromAnotherThreadWhileDeliveringIsSafe)
             else
                 c.cancel();
         });
+    }
+}
+
+// One thread keeps sending while another finishes the stream, over many fresh streams. In half the
+// rounds the sender subscribes first and so owns the subjects, and the finishing thread arrives in
+// the middle of a delivery; in the others both threads come to subjects already shared.
+TEST_P(CompletionRace, CompletionIsEachSubscribersLastEventAndNeverOverlapsAValue)
+{
+    constexpr int races = 600;
+    constexpr int sendsPerRace = 40;
+    for (int race = 0; race < races; ++race) {
+        const Feed feed = GetParam().make();
+        Witness witnesses[2];
+        std::vector<AnyCancellable> subscriptions;
+        const auto subscribe = [&] {
+            for (auto& w : witnesses) subscriptions.push_back(w.attach(feed.publisher));
+        };
+        const bool senderSubscribes = race % 2 == 0;
+        if (!senderSubscribes) subscribe();
+        std::atomic<int> sent{0};
+        together(2, [&](int index) {
+            if (index == 0) {
+                if (senderSubscribes) subscribe();
+                for (int v = 1; v <= sendsPerRace; ++v) {
+                    feed.send(v);
+                    sent.store(v);
+                }
+            } else {
+                while (sent.load() < 1 + race % 8) std::this_thread::yield();
+                feed.finish();
+            }
+        });
+        for (const auto& w : witnesses) {
+            ASSERT_EQ(w.completions.load(), 1) << "race " << race;
+            ASSERT_FALSE(w.overlapped.load()) << "race " << race;
+            ASSERT_FALSE(w.valueAfterCompletion.load()) << "race " << race;
+            ASSERT_EQ(w.values, w.valuesAtCompletion) << "race " << race;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, CompletionRace,
+    testing::Values(FeedCase{"PassthroughSubject", [] { return subjectFeed(PassthroughSubject<int>()); }},
+                    FeedCase{"CurrentValueSubject", [] { return subjectFeed(CurrentValueSubject<int>(0)); }},
+                    FeedCase{"Map", mappedFeed}, FeedCase{"CombineLatest", combinedFeed}),
+    [](const testing::TestParamInfo<FeedCase>& info) { return std::string(info.param.name); });
+
+// Each input is fed from its own thread. Values only grow, so a tuple older than the one before it
+// in any input is a stale delivery; the last one must hold the last value of every input.
+TEST(Concurrency, CombineLatestFedFromSeveralThreadsDeliversInTurnAndEndsOnTheLatest)
+{
+    constexpr int rounds = 100;
+    constexpr int valuesPerInput = 200;
+    using Triple = std::tuple<int, int, int>;
+    for (int round = 0; round < rounds; ++round) {
+        PassthroughSubject<int> a;
+        PassthroughSubject<int> b;
+        CurrentValueSubject<int> c(0);
+        std::atomic<bool> delivering{false};
+        std::atomic<bool> overlapped{false};
+        bool stale = false;
+        Triple last{-1, -1, -1}; // plain: ThreadSanitizer reports deliveries that are not ordered
+        auto subscription = a.combineLatest(b, c).sink([&](const Triple& t) {
+            if (delivering.exchange(true)) overlapped = true;
+            if (std::get<0>(t) < std::get<0>(last) || std::get<1>(t) < std::get<1>(last) ||
+                std::get<2>(t) < std::get<2>(last))
+                stale = true;
+            last = t;
+            dwell();
+            delivering = false;
+        });
+        together(3, [&](int index) {
+            for (int v = 1; v <= valuesPerInput; ++v) {
+                if (index == 0)
+                    a.send(v);
+                else if (index == 1)
+                    b.send(v);
+                else
+                    c.send(v);
+            }
+        });
+        ASSERT_FALSE(overlapped.load()) << "round " << round;
+        ASSERT_FALSE(stale) << "round " << round;
+        ASSERT_EQ(last, Triple(valuesPerInput, valuesPerInput, valuesPerInput)) << "round " << round;
     }
 }

@@ -88,6 +88,32 @@ TEST(CombineLatest, NestsAndTakesOneOrTwoOthers)
     EXPECT_EQ(flat, (std::vector<std::tuple<int, int, int>>{{1, 2, 3}, {1, 5, 3}}));
 }
 
+// A subscriber that feeds an input is not re-entered: the change waits until it returns, and
+// changes made meanwhile arrive merged into the latest tuple.
+TEST(CombineLatest, ChangesMadeDuringADeliveryFollowItMerged)
+{
+    PassthroughSubject<int> a;
+    CurrentValueSubject<int> b(0);
+    std::vector<std::tuple<int, int>> seen;
+    bool delivering = false;
+    bool reentered = false;
+    auto sub = a.combineLatest(b).sink([&](const std::tuple<int, int>& t) {
+        reentered = reentered || delivering;
+        delivering = true;
+        seen.push_back(t);
+        if (std::get<0>(t) == 1) {
+            a.send(2);
+            b.send(5);
+        }
+        delivering = false;
+    });
+    a.send(1);
+    a.send(3);
+    EXPECT_FALSE(reentered);
+    using T = std::tuple<int, int>;
+    EXPECT_EQ(seen, (std::vector<T>{T{1, 0}, T{2, 5}, T{3, 5}}));
+}
+
 TEST(CombineLatest, CancelEndsEveryInputAndFinishingNeedsAllInputs)
 {
     PassthroughSubject<int> a;

@@ -79,6 +79,30 @@ TEST(Subject, CompletionEndsDeliveryAndIsDeliveredOnce)
     EXPECT_EQ(late.completions, 1);
 }
 
+// Completion sent from inside a handler waits for the delivery in progress: the value still
+// reaches the later subscriber, and no completion runs inside a value handler.
+TEST(Subject, CompletionSentDuringADeliveryFollowsIt)
+{
+    PassthroughSubject<int> subject;
+    std::vector<std::string> seen;
+    bool inValue = false;
+    const auto attach = [&](const std::string& name, bool finishes) {
+        return subject.sink(
+            [&, name, finishes](int v) {
+                inValue = true;
+                seen.push_back(name + " " + std::to_string(v));
+                if (finishes) subject.send(Completion::finished);
+                subject.send(v + 1);
+                inValue = false;
+            },
+            [&, name] { seen.push_back(name + (inValue ? " done inside a value" : " done")); });
+    };
+    auto first = attach("first", true);
+    auto second = attach("second", false);
+    subject.send(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "second 1", "first done", "second done"}));
+}
+
 TEST(Subject, NothingIsDeliveredAfterCancel)
 {
     PassthroughSubject<int> subject;

@@ -24,10 +24,15 @@ namespace zeruv::detail {
 // Deliveries are counted in two places: `ownerDepth_` for the owning thread's fast path, written
 // by that thread alone and published without a read-modify-write, and `depth_` under the lock for
 // everything else.
+//
+// The completion waits for those counts to reach zero: once `completed_` is set no delivery
+// starts, so whoever ends the last one running (on any thread) delivers it. That keeps it apart
+// from every value handler without a lock held across calls and without a per-subscriber atomic.
+// Values sent at once on several threads are not serialised likewise: that would mean handing a
+// value to the thread already delivering, or waiting for it, which deadlocks a handler that waits
+// on the sender and costs a queue; the completion needs neither, as nothing is sent after it.
 template <class T>
-class SubjectCore final : public Source<T>,
-                          public LinkOwner<T>,
-                          public std::enable_shared_from_this<SubjectCore<T>> {
+class SubjectCore final : public Source<T>, public LinkOwner<T>, public std::enable_shared_from_this<SubjectCore<T>> {
     using Entry = Receiver<T>;
 
 public:
@@ -76,17 +81,13 @@ public:
             return;
         }
         completed_ = true;
-        sweepPending_.store(true, std::memory_order_relaxed);
-        Entry* first = head_;
-        Entry* last = tail_;
-        ++depth_;
-        lock_.unlock();
-
-        Delivery scope{this};
-        for (Entry* e = first; e != nullptr; e = e->link.next.load(std::memory_order_acquire)) {
-            if (!e->link.cancelled.exchange(true, std::memory_order_acq_rel)) e->complete();
-            if (e == last) break;
+        if (!idle()) {
+            completionPending_ = true;
+            workPending_.store(true, std::memory_order_relaxed);
+            lock_.unlock();
+            return;
         }
+        deliverCompletion();
     }
 
     AnyCancellable subscribe(ReceiverPtr<T> receiver) override
@@ -129,7 +130,7 @@ public:
         if (unlinkNow)
             unlink(entry);
         else
-            sweepPending_.store(true, std::memory_order_relaxed);
+            workPending_.store(true, std::memory_order_relaxed);
         lock_.unlock();
         if (unlinkNow) dispose(entry); // may release this core: nothing may follow
     }
@@ -148,7 +149,7 @@ private:
         ~OwnerDelivery()
         {
             if (core->lock_.publishAsOwner(core->ownerDepth_, depth) ||
-                core->sweepPending_.load(std::memory_order_relaxed)) [[unlikely]]
+                core->workPending_.load(std::memory_order_relaxed)) [[unlikely]]
                 core->finishDelivery(false);
         }
     };
@@ -192,9 +193,30 @@ private:
         Entry* garbage = nullptr;
         lock_.lock();
         if (counted) --depth_;
-        if (idle() && sweepPending_.load(std::memory_order_relaxed)) garbage = sweep();
+        if (idle() && completionPending_) {
+            completionPending_ = false;
+            deliverCompletion(); // its own end sweeps
+            return;
+        }
+        if (idle() && workPending_.load(std::memory_order_relaxed)) garbage = sweep();
         lock_.unlock();
         disposeChain(garbage); // may release this core: nothing may follow
+    }
+
+    // Called with the lock held, `completed_` set and no delivery running; releases the lock.
+    void deliverCompletion() noexcept
+    {
+        workPending_.store(true, std::memory_order_relaxed);
+        Entry* first = head_;
+        Entry* last = tail_;
+        ++depth_;
+        lock_.unlock();
+
+        Delivery scope{this};
+        for (Entry* e = first; e != nullptr; e = e->link.next.load(std::memory_order_acquire)) {
+            if (!e->link.cancelled.exchange(true, std::memory_order_acq_rel)) e->complete();
+            if (e == last) break;
+        }
     }
 
     void link(Entry* entry) noexcept
@@ -227,7 +249,7 @@ private:
     // Unlinks every cancelled receiver; returns them chained through `next`.
     Entry* sweep() noexcept
     {
-        sweepPending_.store(false, std::memory_order_relaxed);
+        workPending_.store(false, std::memory_order_relaxed);
         Entry* garbage = nullptr;
         for (Entry* e = head_; e != nullptr;) {
             Entry* next = e->link.next.load(std::memory_order_relaxed);
@@ -261,8 +283,11 @@ private:
     Entry* tail_ = nullptr;
     std::uint32_t depth_ = 0;
     std::atomic<std::uint32_t> ownerDepth_{0};
-    std::atomic<bool> sweepPending_{false};
+    // A sweep or a completion waits for the end of the deliveries; the owner's fast path reads it
+    // outside the lock to learn that its delivery has work to finish.
+    std::atomic<bool> workPending_{false};
     bool completed_ = false;
+    bool completionPending_ = false;
     std::uint64_t version_ = 0;
     std::optional<T> value_;
 };
