@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "views/qt/brand_font.h"
-#include "views/qt/main_thread.h"
+#include "views/qt/sink_on_main_queue.h"
 
 namespace zeruv {
 
@@ -25,13 +25,14 @@ void showIcon(QLabel& imageView, const std::optional<QImage>& icon)
 
 } // namespace
 
-ProfileInfoViewController::ProfileInfoViewController(std::shared_ptr<ProfileInfoAnalytics> analytics,
+ProfileInfoViewController::ProfileInfoViewController(std::shared_ptr<MainQueue> mainQueue,
+                                                     std::shared_ptr<ProfileInfoAnalytics> analytics,
                                                      std::shared_ptr<const VOV> vov,
                                                      bool isDeprecatedDesignSystemCoverageEnabled,
                                                      std::shared_ptr<const ProfileThemeConfig> themeConfig,
                                                      AnyPublisher<ProfileInfoViewState> viewStatePublisher,
                                                      RenderInfoAttributeIconAction renderInfoAttributeIcon)
-    : analytics_(std::move(analytics)), vov_(std::move(vov)),
+    : mainQueue_(std::move(mainQueue)), analytics_(std::move(analytics)), vov_(std::move(vov)),
       isDeprecatedDesignSystemCoverageEnabled_(isDeprecatedDesignSystemCoverageEnabled),
       themeConfig_(std::move(themeConfig)), viewStatePublisher_(std::move(viewStatePublisher)),
       renderInfoAttributeIcon_(renderInfoAttributeIcon)
@@ -56,8 +57,8 @@ void ProfileInfoViewController::viewDidLoad()
     topRowStackView_ = new StackView(StackView::Axis::horizontal);
     topRowStackView_->setAlignment(StackView::Alignment::center);
     topRowStackView_->setDistribution(StackView::Distribution::equalSpacing);
-    nameLabel_ = new VOVLabel(vov_, topRowStackView_);
-    ageLabel_ = new VOVLabel(vov_, topRowStackView_);
+    nameLabel_ = new VOVLabel(mainQueue_, vov_, topRowStackView_);
+    ageLabel_ = new VOVLabel(mainQueue_, vov_, topRowStackView_);
     badgeView_ = new BadgeView(VorrelBadgeImageProvider(), topRowStackView_);
     badgeView_->setFixedSize(badgeSide, badgeSide);
     topRowStackView_->setObjectName(QStringLiteral("topRowStackView"));
@@ -103,10 +104,10 @@ void ProfileInfoViewController::styleTopRow()
 
 void ProfileInfoViewController::viewWillAppear()
 {
-    sinkOnMainThread(viewStatePublisher_, weakSelf<ProfileInfoViewController>(),
-                     [](ProfileInfoViewController& controller, const ProfileInfoViewState& state) {
-                         controller.setViewState(state);
-                     })
+    sinkOnMainQueue(viewStatePublisher_, mainQueue_, weakSelf<ProfileInfoViewController>(),
+                    [](ProfileInfoViewController& controller, const ProfileInfoViewState& state) {
+                        controller.setViewState(state);
+                    })
         .store(cancellables_);
 }
 
@@ -150,15 +151,16 @@ void ProfileInfoViewController::updateAttributeLines()
 
 TextAndIconAttributeView* ProfileInfoViewController::makeAttributeView(const ProfileInfoAttribute& attribute)
 {
-    auto* line = new TextAndIconAttributeView(vov_, attributeStackView_);
+    auto* line = new TextAndIconAttributeView(mainQueue_, vov_, attributeStackView_);
     auto& label = line->textLabel();
     label.setText(text(attribute.text));
     if (isDeprecatedDesignSystemCoverageEnabled_) {
         label.bindFont(VOVFontKey::profileInfo).store(lineBindings_);
         label.bindTextColor(VOVColorKey::profileLabelSecondary).store(lineBindings_);
-        sinkOnMainThread(vov_->color(VOVColorKey::profileIconsTagSmall), QPointer<QLabel>(&line->imageView()),
-                         [render = renderInfoAttributeIcon_, type = attribute.iconType](
-                             QLabel& imageView, const Color& color) { showIcon(imageView, render(type, color)); })
+        sinkOnMainQueue(vov_->color(VOVColorKey::profileIconsTagSmall), mainQueue_,
+                        QPointer<QLabel>(&line->imageView()),
+                        [render = renderInfoAttributeIcon_, type = attribute.iconType](
+                            QLabel& imageView, const Color& color) { showIcon(imageView, render(type, color)); })
             .store(lineBindings_);
     } else {
         label.setFont(brandFont({18, FontWeight::medium}));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundations/streams/any_publisher.h"
+#include "foundations/streams/main_queue.h"
 #include "host/style/vov.h"
 #include "profile_info/qt/badge_view.h"
 #include "profile_info/qt/render_info_attribute_icon_action.h"
@@ -19,7 +20,7 @@ namespace zeruv {
 
 // The identity section: a top row with the name, the age and the badge, laid out from the leading
 // edge, and under it one line per attribute. Follows its view states while on screen; they may
-// arrive on any thread and are shown on the main thread.
+// arrive on any thread and are shown on the thread of the main queue.
 //
 // The top row keeps its views when a new state shows the same ones, so that they are not taken
 // out and put back; the attribute lines are made anew for every state.
@@ -34,8 +35,8 @@ public:
 
     // `isDeprecatedDesignSystemCoverageEnabled`: design tokens of `vov` (true) or fixed fonts and
     // the colours of `themeConfig` (false).
-    ProfileInfoViewController(std::shared_ptr<ProfileInfoAnalytics> analytics, std::shared_ptr<const VOV> vov,
-                              bool isDeprecatedDesignSystemCoverageEnabled,
+    ProfileInfoViewController(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<ProfileInfoAnalytics> analytics,
+                              std::shared_ptr<const VOV> vov, bool isDeprecatedDesignSystemCoverageEnabled,
                               std::shared_ptr<const ProfileThemeConfig> themeConfig,
                               AnyPublisher<ProfileInfoViewState> viewStatePublisher,
                               RenderInfoAttributeIconAction renderInfoAttributeIcon = {});
@@ -60,6 +61,7 @@ private:
     std::weak_ptr<ProfileInfoReceiver> receiver_;
     // Subscriptions while on screen: the view states, and the token bindings of the lines.
     CancellableSet cancellables_;
+    const std::shared_ptr<MainQueue> mainQueue_;
     const std::shared_ptr<ProfileInfoAnalytics> analytics_;
     ProfileInfoViewState viewState_;
     const std::shared_ptr<const VOV> vov_;

@@ -8,8 +8,9 @@
 
 namespace zeruv {
 
-TextAndIconAttributeView::TextAndIconAttributeView(std::shared_ptr<const VOV> vov, QWidget* parent)
-    : QWidget(parent), textLabel_(new VOVLabel(std::move(vov))), imageView_(new QLabel)
+TextAndIconAttributeView::TextAndIconAttributeView(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov,
+                                                   QWidget* parent)
+    : QWidget(parent), textLabel_(new VOVLabel(std::move(mainQueue), std::move(vov))), imageView_(new QLabel)
 {
     textLabel_->setFont(brandFont({18, FontWeight::medium}));
     textLabel_->setTextColor(Color{0, 0, 0, 1});

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "foundations/streams/main_queue.h"
 #include "host/style/vov.h"
 #include "views/qt/vov_label.h"
 
@@ -18,7 +19,8 @@ public:
     static constexpr int iconSide = 20;
     static constexpr int iconToText = 5;
 
-    explicit TextAndIconAttributeView(std::shared_ptr<const VOV> vov, QWidget* parent = nullptr);
+    TextAndIconAttributeView(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov,
+                             QWidget* parent = nullptr);
 
     VOVLabel& textLabel() { return *textLabel_; }
     // Shows the icon in its middle.

@@ -23,7 +23,7 @@ namespace zeruv {
 // windowing system neither appears nor disappears.
 //
 // Controllers live in std::shared_ptr and are used and destroyed on the main thread only (see
-// main_thread.h for work that arrives on other threads). The root widget belongs to the
+// sink_on_main_queue.h for work that arrives on other threads). The root widget belongs to the
 // controller: a parent widget hands it back before it is destroyed, as a parent controller does
 // for the views of its children. Should a widget be destroyed with the root widget in it anyway,
 // the controller disappears at that moment and loads a new root widget on the next access.

@@ -8,13 +8,14 @@
 #include <QStyle>
 
 #include "views/qt/brand_font.h"
-#include "views/qt/main_thread.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/sink_on_main_queue.h"
 
 namespace zeruv {
 
-VOVLabel::VOVLabel(std::shared_ptr<const VOV> vov, QWidget* parent)
-    : QLabel(parent), vov_(std::move(vov)), textColor_(toColor(palette().color(foregroundRole())))
+VOVLabel::VOVLabel(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov, QWidget* parent)
+    : QLabel(parent), mainQueue_(std::move(mainQueue)), vov_(std::move(vov)),
+      textColor_(toColor(palette().color(foregroundRole())))
 {
     setTextFormat(Qt::PlainText);
 }
@@ -29,14 +30,14 @@ void VOVLabel::setTextColor(const Color& color)
 
 AnyCancellable VOVLabel::bindTextColor(VOVColorKey key)
 {
-    return sinkOnMainThread(vov_->color(key), QPointer<VOVLabel>(this),
-                            [](VOVLabel& label, const Color& color) { label.setTextColor(color); });
+    return sinkOnMainQueue(vov_->color(key), mainQueue_, QPointer<VOVLabel>(this),
+                           [](VOVLabel& label, const Color& color) { label.setTextColor(color); });
 }
 
 AnyCancellable VOVLabel::bindFont(VOVFontKey key)
 {
-    return sinkOnMainThread(vov_->font(key), QPointer<VOVLabel>(this),
-                            [](VOVLabel& label, const FontStyle& style) { label.setFont(brandFont(style)); });
+    return sinkOnMainQueue(vov_->font(key), mainQueue_, QPointer<VOVLabel>(this),
+                           [](VOVLabel& label, const FontStyle& style) { label.setFont(brandFont(style)); });
 }
 
 void VOVLabel::setMinimumScaleFactor(double factor)

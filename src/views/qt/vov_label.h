@@ -5,22 +5,23 @@
 #include <QLabel>
 
 #include "foundations/streams/any_cancellable.h"
+#include "foundations/streams/main_queue.h"
 #include "host/color.h"
 #include "host/style/vov.h"
 
 namespace zeruv {
 
 // A label of plain text (never markup, whatever the text holds), styled either directly or by
-// following design-system tokens of `vov`. Single-line labels can shrink their font to fit.
+// following design-system tokens of `vov`, which may change on any thread: the label applies them
+// on the thread of `mainQueue`. Single-line labels can shrink their font to fit.
 class VOVLabel : public QLabel {
 public:
-    explicit VOVLabel(std::shared_ptr<const VOV> vov, QWidget* parent = nullptr);
+    VOVLabel(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov, QWidget* parent = nullptr);
 
     Color textColor() const { return textColor_; }
     void setTextColor(const Color& color);
 
-    // Follow the token until the returned handle is cancelled; values that arrive on another
-    // thread are applied on the main thread.
+    // Follow the token until the returned handle is cancelled.
     [[nodiscard]] AnyCancellable bindTextColor(VOVColorKey key);
     [[nodiscard]] AnyCancellable bindFont(VOVFontKey key);
 
@@ -41,6 +42,7 @@ private:
     QFont scaledFont(int pixelSize) const;
     int fontPixelSize() const;
 
+    std::shared_ptr<MainQueue> mainQueue_;
     std::shared_ptr<const VOV> vov_;
     Color textColor_;
     double minimumScaleFactor_ = 1;

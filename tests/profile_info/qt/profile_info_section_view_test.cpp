@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "adapters/qt/qt_main_queue.h"
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "profile_info/qt/profile_info_qt_view_factory.h"
@@ -34,7 +35,8 @@ public:
     std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override { return views; }
 
     const std::shared_ptr<InfoSectionDependency> memory = std::make_shared<InfoSectionDependency>();
-    const std::shared_ptr<ProfileInfoQtViewFactory> views = std::make_shared<ProfileInfoQtViewFactory>();
+    const std::shared_ptr<ProfileInfoQtViewFactory> views =
+        std::make_shared<ProfileInfoQtViewFactory>(std::make_shared<QtMainQueue>());
 };
 
 TEST(ProfileInfoSectionViewTest, TheSectionsQtViewShowsRecordsFromTheHostsThreadAndIsFreedWithTheSection)

@@ -13,6 +13,7 @@
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "foundations/streams/current_value_subject.h"
+#include "foundations/streams/manual_main_queue.h"
 #include "host/style/default_vov.h"
 #include "profile_info/qt/profile_info_view_controller.h"
 #include "views/qt/qt_color.h"
@@ -66,7 +67,7 @@ class ProfileInfoViewControllerTest : public ::testing::Test {
 protected:
     void make(bool designSystem = false)
     {
-        controller = std::make_shared<ProfileInfoViewController>(nullptr, vov, designSystem, theme,
+        controller = std::make_shared<ProfileInfoViewController>(queue, nullptr, vov, designSystem, theme,
                                                                  states.asPublisher(), RenderInfoAttributeIconAction());
     }
 
@@ -108,6 +109,7 @@ protected:
         return texts;
     }
 
+    const std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
     const std::shared_ptr<DefaultVOV> vov = std::make_shared<DefaultVOV>();
     const std::shared_ptr<const ProfileThemeConfig> theme = std::make_shared<ProfileThemeConfig>(std::nullopt);
     const CurrentValueSubject<ProfileInfoViewState> states{ProfileInfoViewState{}};
@@ -280,14 +282,14 @@ TEST_F(ProfileInfoViewControllerTest, ShowsStatesFromOtherThreadsOnTheMainThread
 
     std::thread([&] { states.send(maren()); }).join();
     EXPECT_EQ(nameLabel().text(), QString());
-    QCoreApplication::sendPostedEvents();
+    queue->drain();
     EXPECT_EQ(nameLabel().text(), QStringLiteral("Maren"));
 
-    controller->view().hide();
     auto renamed = maren();
     renamed.name = "Jon";
-    states.send(renamed);
-    QCoreApplication::sendPostedEvents();
+    std::thread([&] { states.send(renamed); }).join();
+    controller->view().hide();
+    queue->drain();
     EXPECT_EQ(nameLabel().text(), QStringLiteral("Maren"));
 
     controller->view().show();
@@ -302,7 +304,7 @@ TEST_F(ProfileInfoViewControllerTest, AControllerReleasedWhileShownLeavesNothing
     std::thread([&] { states.send(maren()); }).join();
 
     controller.reset();
-    QCoreApplication::sendPostedEvents();
+    queue->drain();
 
     EXPECT_TRUE(testing::noLeakedNodes(tracker));
 }

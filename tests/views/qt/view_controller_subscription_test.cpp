@@ -1,7 +1,6 @@
 #include <memory>
 #include <thread>
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +8,8 @@
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "foundations/streams/current_value_subject.h"
-#include "views/qt/main_thread.h"
+#include "foundations/streams/manual_main_queue.h"
+#include "views/qt/sink_on_main_queue.h"
 #include "views/qt/view_controller.h"
 
 namespace zeruv {
@@ -18,7 +18,9 @@ namespace {
 // Shows the latest value of a stream while its view is on screen, the way section views do.
 class CounterViewController : public ViewController {
 public:
-    explicit CounterViewController(AnyPublisher<int> counts) : counts_(std::move(counts)) {}
+    CounterViewController(std::shared_ptr<MainQueue> mainQueue, AnyPublisher<int> counts)
+        : mainQueue_(std::move(mainQueue)), counts_(std::move(counts))
+    {}
 
     QString shownText() { return label_->text(); }
 
@@ -26,13 +28,14 @@ protected:
     void viewDidLoad() override { label_ = new QLabel(&view()); }
     void viewWillAppear() override
     {
-        sinkOnMainThread(counts_, weakSelf<CounterViewController>(), [](CounterViewController& self, int count) {
-            self.label_->setNum(count);
-        }).store(cancellables_);
+        sinkOnMainQueue(counts_, mainQueue_, weakSelf<CounterViewController>(),
+                        [](CounterViewController& self, int count) { self.label_->setNum(count); })
+            .store(cancellables_);
     }
     void viewDidDisappear() override { cancellables_ = {}; }
 
 private:
+    std::shared_ptr<MainQueue> mainQueue_;
     AnyPublisher<int> counts_;
     CancellableSet cancellables_;
     QLabel* label_ = nullptr;
@@ -40,13 +43,15 @@ private:
 
 TEST(ViewControllerSubscriptionTest, FollowsItsStreamOnlyWhileShown)
 {
+    const auto queue = std::make_shared<ManualMainQueue>();
     CurrentValueSubject<int> counts(1);
-    auto controller = std::make_shared<CounterViewController>(counts.asPublisher());
+    auto controller = std::make_shared<CounterViewController>(queue, counts.asPublisher());
 
     controller->view().show();
     EXPECT_EQ(controller->shownText(), QStringLiteral("1"));
     std::thread([&] { counts.send(2); }).join();
-    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(controller->shownText(), QStringLiteral("1"));
+    queue->drain();
     EXPECT_EQ(controller->shownText(), QStringLiteral("2"));
 
     controller->view().hide();
@@ -57,13 +62,14 @@ TEST(ViewControllerSubscriptionTest, FollowsItsStreamOnlyWhileShown)
 TEST(ViewControllerSubscriptionTest, ShownControllerIsFreedWhenReleased)
 {
     LeakTracker tracker;
+    const auto queue = std::make_shared<ManualMainQueue>();
     CurrentValueSubject<int> counts(1);
-    auto controller = std::make_shared<CounterViewController>(counts.asPublisher());
+    auto controller = std::make_shared<CounterViewController>(queue, counts.asPublisher());
     controller->view().show();
     std::thread([&] { counts.send(2); }).join();
 
     controller.reset();
-    QCoreApplication::sendPostedEvents();
+    queue->drain();
 
     EXPECT_TRUE(testing::noLeakedNodes(tracker));
 }

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "adapters/qt/qt_main_queue.h"
+#include "foundations/streams/manual_main_queue.h"
 #include "host/style/default_vov.h"
 #include "views/qt/brand_font.h"
 #include "views/qt/qt_color.h"
@@ -17,8 +19,9 @@ namespace {
 
 class VOVLabelTest : public ::testing::Test {
 protected:
+    std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
     std::shared_ptr<DefaultVOV> vov = std::make_shared<DefaultVOV>();
-    VOVLabel label{vov};
+    VOVLabel label{queue, vov};
 };
 
 TEST_F(VOVLabelTest, ShowsMarkupAsText)
@@ -59,23 +62,37 @@ TEST_F(VOVLabelTest, BoundLabelFollowsItsTokensUntilCancelled)
     EXPECT_EQ(label.font(), brandFont({24, FontWeight::bold}));
 }
 
-TEST_F(VOVLabelTest, TokenChangedOnAnotherThreadIsAppliedOnTheMainThread)
+TEST_F(VOVLabelTest, TokenChangedOnAnotherThreadWaitsForTheQueueAndTheLatestChangeWins)
 {
     auto colour = label.bindTextColor(VOVColorKey::profileDivider);
     std::thread([&] { vov->setColor(VOVColorKey::profileDivider, Color::fromRgb(0x00FF00)); }).join();
+    vov->setColor(VOVColorKey::profileDivider, Color::fromRgb(0xFF0000));
     EXPECT_EQ(label.textColor(), DefaultVOV::defaultColor(VOVColorKey::profileDivider));
 
+    queue->drain();
+    EXPECT_EQ(label.textColor(), Color::fromRgb(0xFF0000));
+}
+
+TEST_F(VOVLabelTest, TokenChangedOnAnotherThreadIsAppliedOnTheApplicationThread)
+{
+    VOVLabel onQt(std::make_shared<QtMainQueue>(), vov);
+    auto font = onQt.bindFont(VOVFontKey::profileBio);
+    std::thread([&] { vov->setFont(VOVFontKey::profileBio, {24, FontWeight::bold}); }).join();
+    EXPECT_EQ(onQt.font(), brandFont(DefaultVOV::defaultFont(VOVFontKey::profileBio)));
+
     QApplication::sendPostedEvents();
-    EXPECT_EQ(label.textColor(), Color::fromRgb(0x00FF00));
+    EXPECT_EQ(onQt.font(), brandFont({24, FontWeight::bold}));
 }
 
 TEST_F(VOVLabelTest, BindingOutlivingItsLabelDoesNothing)
 {
-    auto gone = std::make_unique<VOVLabel>(vov);
+    auto gone = std::make_unique<VOVLabel>(queue, vov);
     auto colour = gone->bindTextColor(VOVColorKey::profileDivider);
+    std::thread([&] { vov->setColor(VOVColorKey::profileDivider, Color::fromRgb(0x00FF00)); }).join();
     gone.reset();
 
     vov->setColor(VOVColorKey::profileDivider, Color::white());
+    queue->drain();
 }
 
 // The font a single-line label of 36 pixels, allowed to shrink to 16, draws with at a width.

@@ -12,8 +12,8 @@
 
 #include "foundations/streams/log.h"
 #include "host/app_kit/vorrel.h"
-#include "views/qt/main_thread.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/sink_on_main_queue.h"
 
 namespace zeruv {
 
@@ -70,9 +70,10 @@ void drawCovering(QPainter& painter, const QImage& image, const QRectF& area)
 
 } // namespace
 
-CircularTrackPlayerView::CircularTrackPlayerView(std::shared_ptr<ImageService> imageService, QWidget* parent)
-    : QWidget(parent), imageService_(std::move(imageService)), stateChangeAnimation_(new QVariantAnimation(this)),
-      spinnerAnimation_(new QVariantAnimation(this))
+CircularTrackPlayerView::CircularTrackPlayerView(std::shared_ptr<MainQueue> mainQueue,
+                                                 std::shared_ptr<ImageService> imageService, QWidget* parent)
+    : QWidget(parent), mainQueue_(std::move(mainQueue)), imageService_(std::move(imageService)),
+      stateChangeAnimation_(new QVariantAnimation(this)), spinnerAnimation_(new QVariantAnimation(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setCursor(Qt::PointingHandCursor);
@@ -149,11 +150,10 @@ void CircularTrackPlayerView::configurePlayerImage(const std::optional<Url>& url
     playerImage_ = {};
     update();
     if (!url) return;
-    playerImageLoad_ =
-        sinkOnMainThread(imageService_->image(*url), QPointer<CircularTrackPlayerView>(this),
-                         [url = *url](CircularTrackPlayerView& view, const Result<EncodedImage>& result) {
-                             view.showPlayerImage(result, url);
-                         });
+    playerImageLoad_ = sinkOnMainQueue(imageService_->image(*url), mainQueue_, QPointer<CircularTrackPlayerView>(this),
+                                       [url = *url](CircularTrackPlayerView& view, const Result<EncodedImage>& result) {
+                                           view.showPlayerImage(result, url);
+                                       });
 }
 
 void CircularTrackPlayerView::showPlayerImage(const Result<EncodedImage>& result, const Url& url)
@@ -176,18 +176,16 @@ CancellableSet CircularTrackPlayerView::setupWithUIEngine(const VOV& vov, VOVCol
                                                           VOVColorKey iconBackground)
 {
     CancellableSet cancellables;
-    sinkOnMainThread(vov.color(iconColor), QPointer<CircularTrackPlayerView>(this),
-                     [](CircularTrackPlayerView& view, const Color& color) {
-                         view.iconColor_ = color;
-                         view.update();
-                     })
-        .store(cancellables);
-    sinkOnMainThread(vov.color(iconBackground), QPointer<CircularTrackPlayerView>(this),
-                     [](CircularTrackPlayerView& view, const Color& color) {
-                         view.iconBackgroundColor_ = color;
-                         view.update();
-                     })
-        .store(cancellables);
+    const auto follow = [&](VOVColorKey key, Color CircularTrackPlayerView::*shown) {
+        sinkOnMainQueue(vov.color(key), mainQueue_, QPointer<CircularTrackPlayerView>(this),
+                        [shown](CircularTrackPlayerView& view, const Color& color) {
+                            view.*shown = color;
+                            view.update();
+                        })
+            .store(cancellables);
+    };
+    follow(iconColor, &CircularTrackPlayerView::iconColor_);
+    follow(iconBackground, &CircularTrackPlayerView::iconBackgroundColor_);
     return cancellables;
 }
 

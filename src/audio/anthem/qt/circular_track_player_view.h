@@ -10,6 +10,7 @@
 #include "audio/actions/audio_track_player_viewable.h"
 #include "audio/actions/circular_track_player_state.h"
 #include "foundations/streams/any_cancellable.h"
+#include "foundations/streams/main_queue.h"
 #include "host/color.h"
 #include "host/image/image_service.h"
 #include "host/style/vov.h"
@@ -25,6 +26,8 @@ namespace zeruv {
 //
 // A tap asks for a state through `onUpdateState`: playing when not playing, not playing otherwise.
 // The control never changes its own state for a tap, so the owner decides what it shows.
+//
+// Images and tokens may arrive on any thread; the control shows them on the thread of `mainQueue`.
 class CircularTrackPlayerView final : public QWidget, public AudioTrackPlayerViewable {
 public:
     using State = CircularTrackPlayerState;
@@ -36,7 +39,8 @@ public:
     // The side of the square the control asks for, in device-independent pixels.
     static constexpr int preferredSide = 68;
 
-    explicit CircularTrackPlayerView(std::shared_ptr<ImageService> imageService, QWidget* parent = nullptr);
+    CircularTrackPlayerView(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<ImageService> imageService,
+                            QWidget* parent = nullptr);
     ~CircularTrackPlayerView() override;
 
     State state() const { return state_; }
@@ -79,6 +83,7 @@ private:
     void showPlayerImage(const Result<EncodedImage>& result, const Url& url);
     void updateSpinner();
 
+    std::shared_ptr<MainQueue> mainQueue_;
     std::shared_ptr<ImageService> imageService_;
     State state_ = State::notPlaying;
     State previousState_ = State::notPlaying;

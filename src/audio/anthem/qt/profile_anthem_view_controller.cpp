@@ -10,7 +10,7 @@
 #include "audio/anthem/anthem_track_stream_binding.h"
 #include "audio/anthem/qt/music_service_icon.h"
 #include "views/qt/brand_font.h"
-#include "views/qt/main_thread.h"
+#include "views/qt/sink_on_main_queue.h"
 
 namespace zeruv {
 
@@ -47,10 +47,10 @@ QString text(const std::optional<std::string>& value)
 } // namespace
 
 ProfileAnthemViewController::ProfileAnthemViewController(
-    std::shared_ptr<ImageService> imageService, std::shared_ptr<const VOV> vov,
+    std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<ImageService> imageService, std::shared_ptr<const VOV> vov,
     bool isDeprecatedDesignSystemCoverageEnabled,
     AnyPublisher<std::optional<ProfileAnthemViewState>> viewStatePublisher)
-    : imageService_(std::move(imageService)), vov_(std::move(vov)),
+    : mainQueue_(std::move(mainQueue)), imageService_(std::move(imageService)), vov_(std::move(vov)),
       isDeprecatedDesignSystemCoverageEnabled_(isDeprecatedDesignSystemCoverageEnabled),
       viewStatePublisher_(std::move(viewStatePublisher))
 {}
@@ -63,11 +63,11 @@ void ProfileAnthemViewController::didTapPlayFullTrackButton()
 void ProfileAnthemViewController::viewDidLoad()
 {
     view().setAutoFillBackground(false);
-    titleLabel_ = new VOVLabel(vov_);
+    titleLabel_ = new VOVLabel(mainQueue_, vov_);
     titleLabel_->setText(QStringLiteral("My Anthem"));
     titleLabel_->setWordWrap(true);
-    detailsView_ = new TrackDetailsView(TrackDetailsView::Alignment::leading, vov_);
-    playerView_ = new CircularTrackPlayerView(imageService_);
+    detailsView_ = new TrackDetailsView(mainQueue_, TrackDetailsView::Alignment::leading, vov_);
+    playerView_ = new CircularTrackPlayerView(mainQueue_, imageService_);
     playerView_->setCornerRadius(playerCornerRadius);
     layOut();
 
@@ -100,10 +100,10 @@ void ProfileAnthemViewController::viewWillAppear()
 {
     detailsView_->layoutIfNeeded();
     applyStyle();
-    sinkOnMainThread(viewStatePublisher_, weakSelf<ProfileAnthemViewController>(),
-                     [](ProfileAnthemViewController& controller, const std::optional<ProfileAnthemViewState>& state) {
-                         controller.setViewState(state);
-                     })
+    sinkOnMainQueue(viewStatePublisher_, mainQueue_, weakSelf<ProfileAnthemViewController>(),
+                    [](ProfileAnthemViewController& controller, const std::optional<ProfileAnthemViewState>& state) {
+                        controller.setViewState(state);
+                    })
         .store(cancellables_);
 }
 

@@ -10,6 +10,7 @@
 #include "audio/anthem/qt/circular_track_player_view.h"
 #include "audio/anthem/qt/track_details_view.h"
 #include "foundations/streams/any_publisher.h"
+#include "foundations/streams/main_queue.h"
 #include "host/image/image_service.h"
 #include "host/style/vov.h"
 #include "views/qt/view_controller.h"
@@ -26,7 +27,8 @@ namespace zeruv {
 // the current view state again.
 //
 // With `isDeprecatedDesignSystemCoverageEnabled` the texts follow the tokens of `vov`; without, they
-// have fixed fonts and colours.
+// have fixed fonts and colours. View states and tokens may arrive on any thread; they are shown on
+// the thread of `mainQueue`.
 class ProfileAnthemViewController final : public ViewController,
                                           public ProfileAnthemPresentable,
                                           public TrackDetailsReceiver {
@@ -34,8 +36,8 @@ public:
     // How the "Play Full Track" button fades in.
     static constexpr int playFullTrackAnimationMilliseconds = 300;
 
-    ProfileAnthemViewController(std::shared_ptr<ImageService> imageService, std::shared_ptr<const VOV> vov,
-                                bool isDeprecatedDesignSystemCoverageEnabled,
+    ProfileAnthemViewController(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<ImageService> imageService,
+                                std::shared_ptr<const VOV> vov, bool isDeprecatedDesignSystemCoverageEnabled,
                                 AnyPublisher<std::optional<ProfileAnthemViewState>> viewStatePublisher);
 
     void setReceiver(std::weak_ptr<ProfileAnthemReceiver> receiver) override { receiver_ = std::move(receiver); }
@@ -62,6 +64,7 @@ private:
     void showPlayFullTrack(bool isPlaying);
     void playerDidRequest(CircularTrackPlayerView::State state) const;
 
+    std::shared_ptr<MainQueue> mainQueue_;
     std::shared_ptr<ImageService> imageService_;
     std::shared_ptr<const VOV> vov_;
     const bool isDeprecatedDesignSystemCoverageEnabled_;

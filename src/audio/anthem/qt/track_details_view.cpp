@@ -16,9 +16,9 @@ namespace {
 // The music service's green.
 constexpr Color buttonTitleColor = Color::fromRgb(0x30D667);
 
-VOVLabel* makeOneLineLabel(std::shared_ptr<const VOV> vov, const char* identifier)
+VOVLabel* makeOneLineLabel(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov, const char* identifier)
 {
-    auto* label = new VOVLabel(std::move(vov));
+    auto* label = new VOVLabel(std::move(mainQueue), std::move(vov));
     label->setObjectName(QString::fromLatin1(identifier));
     // Just under 1: the font keeps its size, and what does not fit is cut with an ellipsis.
     label->setMinimumScaleFactor(0.99);
@@ -40,9 +40,10 @@ QPushButton* makePlayFullTrackButton()
 
 } // namespace
 
-TrackDetailsView::TrackDetailsView(Alignment alignment, std::shared_ptr<const VOV> vov, QWidget* parent)
-    : QWidget(parent), alignment_(alignment), trackTitleLabel_(makeOneLineLabel(vov, "track_title_label")),
-      serviceIconView_(new QLabel), artistLabel_(makeOneLineLabel(vov, "artist_label")),
+TrackDetailsView::TrackDetailsView(std::shared_ptr<MainQueue> mainQueue, Alignment alignment,
+                                   std::shared_ptr<const VOV> vov, QWidget* parent)
+    : QWidget(parent), alignment_(alignment), trackTitleLabel_(makeOneLineLabel(mainQueue, vov, "track_title_label")),
+      serviceIconView_(new QLabel), artistLabel_(makeOneLineLabel(mainQueue, vov, "artist_label")),
       playFullTrackButton_(makePlayFullTrackButton()), verticalStackView_(new StackView(StackView::Axis::vertical)),
       artistRowStackView_(new StackView(StackView::Axis::horizontal))
 {

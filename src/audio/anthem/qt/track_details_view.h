@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "audio/anthem/qt/track_details_receiver.h"
+#include "foundations/streams/main_queue.h"
 #include "host/style/vov.h"
 #include "views/qt/stack_view.h"
 #include "views/qt/vov_label.h"
@@ -24,8 +25,9 @@ class TrackDetailsView final : public QWidget {
 public:
     enum class Alignment { leading, center };
 
-    // `vov` lets the owner bind the labels to design tokens.
-    TrackDetailsView(Alignment alignment, std::shared_ptr<const VOV> vov, QWidget* parent = nullptr);
+    // `vov` lets the owner bind the labels to design tokens, followed on the thread of `mainQueue`.
+    TrackDetailsView(std::shared_ptr<MainQueue> mainQueue, Alignment alignment, std::shared_ptr<const VOV> vov,
+                     QWidget* parent = nullptr);
 
     Alignment alignment() const { return alignment_; }
 

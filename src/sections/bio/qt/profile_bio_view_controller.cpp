@@ -4,16 +4,17 @@
 
 #include <QBoxLayout>
 
-#include "views/qt/main_thread.h"
+#include "views/qt/sink_on_main_queue.h"
 
 namespace zeruv {
 
-ProfileBioViewController::ProfileBioViewController(std::shared_ptr<ProfileBioAnalytics> analytics,
+ProfileBioViewController::ProfileBioViewController(std::shared_ptr<MainQueue> mainQueue,
+                                                   std::shared_ptr<ProfileBioAnalytics> analytics,
                                                    std::shared_ptr<const VOV> vov,
                                                    bool isDeprecatedDesignSystemCoverageEnabled,
                                                    std::shared_ptr<const ProfileThemeConfig> themeConfig,
                                                    AnyPublisher<ProfileBioViewState> viewStatePublisher)
-    : analytics_(std::move(analytics)), vov_(std::move(vov)),
+    : mainQueue_(std::move(mainQueue)), analytics_(std::move(analytics)), vov_(std::move(vov)),
       isDeprecatedDesignSystemCoverageEnabled_(isDeprecatedDesignSystemCoverageEnabled),
       themeConfig_(std::move(themeConfig)), viewStatePublisher_(std::move(viewStatePublisher))
 {}
@@ -22,7 +23,7 @@ void ProfileBioViewController::viewDidLoad()
 {
     auto& root = view();
     root.setAutoFillBackground(false);
-    bioLabel_ = new VOVLabel(vov_);
+    bioLabel_ = new VOVLabel(mainQueue_, vov_);
     bioLabel_->setObjectName(QStringLiteral("bioLabel"));
     bioLabel_->setWordWrap(true);
     styleBioLabel();
@@ -48,10 +49,10 @@ void ProfileBioViewController::styleBioLabel()
 
 void ProfileBioViewController::viewWillAppear()
 {
-    sinkOnMainThread(viewStatePublisher_, weakSelf<ProfileBioViewController>(),
-                     [](ProfileBioViewController& controller, const ProfileBioViewState& state) {
-                         controller.bioLabel_->setText(state.bio ? QString::fromStdString(*state.bio) : QString());
-                     })
+    sinkOnMainQueue(viewStatePublisher_, mainQueue_, weakSelf<ProfileBioViewController>(),
+                    [](ProfileBioViewController& controller, const ProfileBioViewState& state) {
+                        controller.bioLabel_->setText(state.bio ? QString::fromStdString(*state.bio) : QString());
+                    })
         .store(cancellables_);
 }
 

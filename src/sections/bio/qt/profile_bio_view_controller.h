@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundations/streams/any_publisher.h"
+#include "foundations/streams/main_queue.h"
 #include "host/style/vov.h"
 #include "sections/bio/profile_bio_analytics.h"
 #include "sections/bio/profile_bio_presentable.h"
@@ -14,7 +15,8 @@
 namespace zeruv {
 
 // The bio section: the bio as one label of as many lines as it needs, 20 points below the top of
-// the section and above its bottom. Follows its view states while on screen, on the main thread.
+// the section and above its bottom. Follows its view states while on screen; they may arrive on any
+// thread and are shown on the thread of the main queue.
 class ProfileBioViewController final : public ViewController, public ProfileBioPresentable {
 public:
     static constexpr int verticalInset = 20;
@@ -22,8 +24,8 @@ public:
 
     // `isDeprecatedDesignSystemCoverageEnabled`: design tokens of `vov` (true) or a fixed size and
     // the colours of `themeConfig` (false).
-    ProfileBioViewController(std::shared_ptr<ProfileBioAnalytics> analytics, std::shared_ptr<const VOV> vov,
-                             bool isDeprecatedDesignSystemCoverageEnabled,
+    ProfileBioViewController(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<ProfileBioAnalytics> analytics,
+                             std::shared_ptr<const VOV> vov, bool isDeprecatedDesignSystemCoverageEnabled,
                              std::shared_ptr<const ProfileThemeConfig> themeConfig,
                              AnyPublisher<ProfileBioViewState> viewStatePublisher);
 
@@ -41,6 +43,7 @@ private:
     std::weak_ptr<ProfileBioReceiver> receiver_;
     // The view-state subscription while on screen.
     CancellableSet cancellables_;
+    const std::shared_ptr<MainQueue> mainQueue_;
     const std::shared_ptr<ProfileBioAnalytics> analytics_;
     const std::shared_ptr<const VOV> vov_;
     const bool isDeprecatedDesignSystemCoverageEnabled_;

@@ -1,17 +1,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "adapters/qt/qt_main_queue.h"
 #include "audio/anthem/qt/circular_track_player_view.h"
 #include "foundations/streams/log.h"
+#include "foundations/streams/manual_main_queue.h"
 #include "host/image/file_image_service.h"
 #include "host/style/default_vov.h"
 #include "support/controlled_image_service.h"
@@ -24,6 +28,23 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using State = CircularTrackPlayerState;
+
+QImage square(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+EncodedImage encoded(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    image.save(&buffer, "PNG");
+    EncodedImage data;
+    for (const char c : bytes) data.push_back(static_cast<std::byte>(c));
+    return data;
+}
 
 class CircularTrackPlayerViewTest : public ::testing::Test {
 protected:
@@ -39,7 +60,10 @@ protected:
     }
 
     testing::CoverImageFile cover;
-    CircularTrackPlayerView player{std::make_shared<FileImageService>()};
+    const std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
+    const std::shared_ptr<testing::ControlledImageService> images = std::make_shared<testing::ControlledImageService>();
+    CircularTrackPlayerView player{queue, std::make_shared<FileImageService>()};
+    CircularTrackPlayerView controlled{queue, images};
 };
 
 TEST_F(CircularTrackPlayerViewTest, StartsNotPlayingAtTheStartWithoutAnImage)
@@ -144,8 +168,6 @@ TEST_F(CircularTrackPlayerViewTest, AnImageThatCannotBeHadIsLoggedAndLeavesThePl
 
 TEST_F(CircularTrackPlayerViewTest, DataThatIsNoImageIsLogged)
 {
-    const auto images = std::make_shared<testing::ControlledImageService>();
-    CircularTrackPlayerView controlled(images);
     const LogCapture capture;
     controlled.configurePlayerImage(cover.url());
     images->deliver(cover.url(), EncodedImage{std::byte{1}, std::byte{2}});
@@ -157,24 +179,41 @@ TEST_F(CircularTrackPlayerViewTest, DataThatIsNoImageIsLogged)
 
 TEST_F(CircularTrackPlayerViewTest, TheLatestImageAskedForWinsWhateverArrivesFirst)
 {
-    const auto images = std::make_shared<testing::ControlledImageService>();
-    CircularTrackPlayerView controlled(images);
     const auto first = *Url::parse("https://i.example.com/first.png");
-    const auto encoded = [](const QImage& image) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        image.save(&buffer, "PNG");
-        EncodedImage data;
-        for (const char c : bytes) data.push_back(static_cast<std::byte>(c));
-        return data;
-    };
 
     controlled.configurePlayerImage(first);
     controlled.configurePlayerImage(cover.url());
     images->deliver(cover.url(), encoded(cover.image));
-    images->deliver(first, encoded(QImage(10, 10, QImage::Format_ARGB32)));
+    images->deliver(first, encoded(square(10)));
 
     EXPECT_EQ(controlled.playerImage().size(), cover.image.size());
+}
+
+TEST_F(CircularTrackPlayerViewTest, AnImageFromAnotherThreadShowsOnTheMainQueueUnlessALaterOneWasAskedFor)
+{
+    const auto first = *Url::parse("https://i.example.com/first.png");
+    controlled.configurePlayerImage(first);
+    std::thread([&] { images->deliver(first, encoded(square(10))); }).join();
+    EXPECT_TRUE(controlled.playerImage().isNull());
+    queue->drain();
+    EXPECT_EQ(controlled.playerImage().size(), QSize(10, 10));
+
+    controlled.configurePlayerImage(first);
+    std::thread([&] { images->deliver(first, encoded(square(10))); }).join();
+    controlled.configurePlayerImage(cover.url());
+    queue->drain();
+    EXPECT_TRUE(controlled.playerImage().isNull());
+}
+
+TEST_F(CircularTrackPlayerViewTest, AnImageFromAnotherThreadShowsOnTheApplicationThread)
+{
+    CircularTrackPlayerView onQt(std::make_shared<QtMainQueue>(), images);
+    onQt.configurePlayerImage(cover.url());
+    std::thread([&] { images->deliver(cover.url(), encoded(cover.image)); }).join();
+    EXPECT_TRUE(onQt.playerImage().isNull());
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(onQt.playerImage().size(), cover.image.size());
 }
 
 TEST_F(CircularTrackPlayerViewTest, ColoursFollowTheTokensWhileSetUp)
@@ -204,7 +243,7 @@ TEST_F(CircularTrackPlayerViewTest, LooksAsRecordedInEachState)
     layout->setSpacing(8);
     std::vector<CancellableSet> styles;
     const auto add = [&](State state, double percentage, bool withCover) {
-        auto* view = new CircularTrackPlayerView(std::make_shared<FileImageService>());
+        auto* view = new CircularTrackPlayerView(queue, std::make_shared<FileImageService>());
         view->setFixedSize(68, 68);
         view->setCornerRadius(8);
         styles.push_back(view->setupWithUIEngine(vov, VOVColorKey::profileSpotifyPlaybackIcon,

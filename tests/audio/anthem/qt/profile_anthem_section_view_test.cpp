@@ -1,14 +1,17 @@
 #include <memory>
+#include <thread>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "adapters/qt/qt_main_queue.h"
 #include "audio/anthem/profile_anthem_builder_imp.h"
-#include "audio/player/audio_waiting_reason.h"
 #include "audio/anthem/qt/profile_anthem_view_controller.h"
 #include "audio/anthem/qt/profile_anthem_view_controller_factory.h"
+#include "audio/player/audio_waiting_reason.h"
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "support/anthem_section_dependency.h"
@@ -24,17 +27,22 @@ using State = CircularTrackPlayerState;
 
 const Url previewURL = *Url::parse("https://p.scdn.example/previews/dreams.mp3");
 
-// The whole section on screen: its logic, its Qt view and players the test scripts.
+ProfileDetailAnthem anthem(const std::string& name, const CoverImageFile& cover)
+{
+    return {{.name = name,
+             .artists = std::vector<std::string>{"Fleetwood Mac"},
+             .previewURL = previewURL,
+             .albumArt = cover.url().text()}};
+}
+
+// The whole section on screen as a host shows it: its logic, its Qt view on the application's main
+// queue, and players the test scripts.
 class ProfileAnthemSectionViewTest : public ::testing::Test {
 protected:
     ProfileAnthemSectionViewTest()
     {
-        dependency->viewFactory = std::make_shared<ProfileAnthemViewControllerFactory>();
-        dependency->dataManager->publish(
-            "u1", std::optional(ProfileDetailAnthem{{.name = "Dreams",
-                                                     .artists = std::vector<std::string>{"Fleetwood Mac"},
-                                                     .previewURL = previewURL,
-                                                     .albumArt = cover.url().text()}}));
+        dependency->viewFactory = std::make_shared<ProfileAnthemViewControllerFactory>(std::make_shared<QtMainQueue>());
+        dependency->dataManager->publish("u1", std::optional(anthem("Dreams", cover)));
     }
 
     // Builds and starts the section and shows its view.
@@ -90,6 +98,19 @@ TEST_F(ProfileAnthemSectionViewTest, ATapPlaysThePreviewWhoseStatesAndProgressTh
     EXPECT_EQ(playerView.percentage(), 0);
     EXPECT_TRUE(details.playFullTrackButton().isHidden());
     EXPECT_EQ(dependency->players->latest(), nullptr);
+    section.flow->end();
+}
+
+TEST_F(ProfileAnthemSectionViewTest, AnAnthemFromTheHostsThreadShowsOnTheApplicationThread)
+{
+    showSection();
+    const auto& title = controller()->detailsView().trackTitleLabel();
+
+    std::thread([&] { dependency->dataManager->publish("u1", std::optional(anthem("Landslide", cover))); }).join();
+    EXPECT_EQ(title.text(), QStringLiteral("Dreams"));
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ(title.text(), QStringLiteral("Landslide"));
     section.flow->end();
 }
 

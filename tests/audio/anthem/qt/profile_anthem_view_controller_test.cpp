@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "foundations/streams/current_value_subject.h"
+#include "foundations/streams/manual_main_queue.h"
 #include "host/image/file_image_service.h"
 #include "host/style/default_vov.h"
 #include "support/cover_image_file.h"
@@ -44,7 +46,7 @@ class ProfileAnthemViewControllerTest : public ::testing::Test {
 protected:
     std::shared_ptr<ProfileAnthemViewController> make(bool isDeprecatedDesignSystemCoverageEnabled = false)
     {
-        auto made = std::make_shared<ProfileAnthemViewController>(std::make_shared<FileImageService>(), vov,
+        auto made = std::make_shared<ProfileAnthemViewController>(queue, std::make_shared<FileImageService>(), vov,
                                                                   isDeprecatedDesignSystemCoverageEnabled, viewStates);
         made->setReceiver(receiver);
         return made;
@@ -67,6 +69,7 @@ protected:
     void tapPlayer() { QTest::mouseClick(&controller->playerView(), Qt::LeftButton); }
 
     testing::CoverImageFile cover;
+    const std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
     const std::shared_ptr<DefaultVOV> vov = std::make_shared<DefaultVOV>();
     const std::shared_ptr<SpyReceiver> receiver = std::make_shared<SpyReceiver>();
     CurrentValueSubject<std::optional<ProfileAnthemViewState>> viewStates{std::nullopt};
@@ -113,6 +116,23 @@ TEST_F(ProfileAnthemViewControllerTest, RendersEveryViewStateWhileShown)
     EXPECT_TRUE(controller->detailsView().trackTitleLabel().text().isEmpty());
     EXPECT_TRUE(controller->detailsView().artistLabel().text().isEmpty());
     EXPECT_TRUE(controller->playerView().playerImage().isNull());
+}
+
+TEST_F(ProfileAnthemViewControllerTest, ViewStatesFromAnotherThreadShowOnTheMainQueueAndOnlyWhileShown)
+{
+    show();
+    std::thread([&] { viewStates.send(fullState()); }).join();
+    EXPECT_EQ(controller->viewState(), std::nullopt);
+    queue->drain();
+    EXPECT_EQ(controller->detailsView().trackTitleLabel().text(), QStringLiteral("Dreams"));
+    EXPECT_EQ(controller->playerView().playerImage().size(), cover.image.size());
+
+    auto later = fullState();
+    later.trackName = "Landslide";
+    std::thread([&] { viewStates.send(later); }).join();
+    hide();
+    queue->drain();
+    EXPECT_EQ(controller->detailsView().trackTitleLabel().text(), QStringLiteral("Dreams"));
 }
 
 TEST_F(ProfileAnthemViewControllerTest, WithoutTheDesignSystemUsesFixedFontsAndColours)

@@ -9,6 +9,7 @@
 
 #include "audio/anthem/qt/music_service_icon.h"
 #include "audio/anthem/qt/track_details_view.h"
+#include "foundations/streams/manual_main_queue.h"
 #include "host/style/default_vov.h"
 #include "views/qt/support/golden_images.h"
 
@@ -39,7 +40,7 @@ void showPlayFullTrack(TrackDetailsView& view)
 class TrackDetailsViewTest : public ::testing::Test {
 protected:
     std::shared_ptr<const VOV> vov = std::make_shared<DefaultVOV>();
-    TrackDetailsView view{TrackDetailsView::Alignment::leading, vov};
+    TrackDetailsView view{std::make_shared<ManualMainQueue>(), TrackDetailsView::Alignment::leading, vov};
 };
 
 TEST_F(TrackDetailsViewTest, ANewViewShowsNeitherTheButtonNorTheMark)
@@ -84,7 +85,7 @@ class TrackDetailsAlignmentTest : public ::testing::TestWithParam<AlignmentCase>
 
 TEST_P(TrackDetailsAlignmentTest, PlacesTheRowsAcross)
 {
-    TrackDetailsView view(GetParam().alignment, std::make_shared<DefaultVOV>());
+    TrackDetailsView view(std::make_shared<ManualMainQueue>(), GetParam().alignment, std::make_shared<DefaultVOV>());
     showPlayFullTrack(withTexts(view));
     renderWidget(view, {300, 80});
 

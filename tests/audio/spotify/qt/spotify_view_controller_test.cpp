@@ -6,6 +6,7 @@
 
 #include "audio/spotify/qt/spotify_view_controller.h"
 #include "audio/spotify/qt/spotify_view_controller_factory.h"
+#include "foundations/streams/manual_main_queue.h"
 #include "views/qt/support/golden_images.h"
 
 namespace zeruv {
@@ -13,7 +14,7 @@ namespace {
 
 TEST(SpotifyViewControllerTest, IsAnEmptyWhiteView)
 {
-    const auto view = SpotifyViewControllerFactory().makeView();
+    const auto view = SpotifyViewControllerFactory(std::make_shared<ManualMainQueue>()).makeView();
     const auto controller = std::dynamic_pointer_cast<SpotifyViewController>(view.viewControllable);
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(view.presentable, std::static_pointer_cast<SpotifyPresentable>(controller));

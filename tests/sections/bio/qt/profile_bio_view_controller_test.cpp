@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "adapters/qt/qt_main_queue.h"
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "foundations/streams/current_value_subject.h"
+#include "foundations/streams/manual_main_queue.h"
 #include "host/style/default_vov.h"
 #include "sections/bio/profile_bio_builder_imp.h"
 #include "sections/bio/qt/profile_bio_qt_view_factory.h"
@@ -27,7 +29,7 @@ protected:
     void make(bool designSystem = false)
     {
         controller =
-            std::make_shared<ProfileBioViewController>(nullptr, vov, designSystem, theme, states.asPublisher());
+            std::make_shared<ProfileBioViewController>(queue, nullptr, vov, designSystem, theme, states.asPublisher());
     }
 
     // On screen, 375 wide and as high as its content asks, as in the screen's column.
@@ -46,6 +48,7 @@ protected:
         return *label;
     }
 
+    const std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
     const std::shared_ptr<DefaultVOV> vov = std::make_shared<DefaultVOV>();
     const std::shared_ptr<const ProfileThemeConfig> theme = std::make_shared<ProfileThemeConfig>(std::nullopt);
     const CurrentValueSubject<ProfileBioViewState> states{ProfileBioViewState{}};
@@ -113,11 +116,13 @@ TEST_F(ProfileBioViewControllerTest, ShowsStatesOnTheMainThreadAndOnlyWhileShown
 
     std::thread([&] { states.send(ProfileBioViewState{"From afar"}); }).join();
     EXPECT_EQ(bioLabel().text(), QString());
-    QCoreApplication::sendPostedEvents();
+    queue->drain();
     EXPECT_EQ(bioLabel().text(), QStringLiteral("From afar"));
 
+    std::thread([&] { states.send(ProfileBioViewState{"Hidden meanwhile"}); }).join();
     controller->view().hide();
     states.send(ProfileBioViewState{"Later"});
+    queue->drain();
     EXPECT_EQ(bioLabel().text(), QStringLiteral("From afar"));
     controller->view().show();
     EXPECT_EQ(bioLabel().text(), QStringLiteral("Later"));
@@ -147,7 +152,8 @@ public:
     std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const override { return views; }
 
     const std::shared_ptr<testing::BioSectionDependency> memory = std::make_shared<testing::BioSectionDependency>();
-    const std::shared_ptr<ProfileBioQtViewFactory> views = std::make_shared<ProfileBioQtViewFactory>();
+    const std::shared_ptr<ProfileBioQtViewFactory> views =
+        std::make_shared<ProfileBioQtViewFactory>(std::make_shared<QtMainQueue>());
 };
 
 TEST(ProfileBioSectionViewTest, TheSectionsQtViewShowsBiosFromTheHostsThreadAndIsFreedWithTheSection)
