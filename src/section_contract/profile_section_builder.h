@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "profile_detail/contract/profile_section_flow.h"
-#include "profile_detail/contract/profile_section_listener.h"
+#include "section_contract/profile_section_flow.h"
+#include "section_contract/profile_section_listener.h"
 
 namespace zeruv {
 

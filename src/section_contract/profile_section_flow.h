@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundations/node/view_controllable_flow.h"
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv {
 

@@ -1,4 +1,4 @@
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/host/scripted_records.h"
-#include "profile_detail/contract/data/profile_detail_bio_data_manager.h"
+#include "section_contract/data/profile_detail_bio_data_manager.h"
 
 namespace zeruv::cli {
 

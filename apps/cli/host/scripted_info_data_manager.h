@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/host/scripted_records.h"
-#include "profile_detail/contract/data/profile_detail_info_data_manager.h"
+#include "section_contract/data/profile_detail_info_data_manager.h"
 
 namespace zeruv::cli {
 

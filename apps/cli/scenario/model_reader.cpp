@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "host/url.h"
-#include "profile_detail/contract/data/any_dictionary.h"
 #include "profile_detail/model/profile_detail_open_from.h"
 #include "profile_detail/model/profile_detail_share_from.h"
+#include "section_contract/data/any_dictionary.h"
 
 namespace zeruv::cli {
 

@@ -14,11 +14,11 @@
 #include "host/api_error.h"
 #include "host/result.h"
 #include "profile_detail/analytics/profile_open_for_user_property.h"
-#include "profile_detail/contract/data/profile_detail_anthem.h"
-#include "profile_detail/contract/data/profile_detail_user.h"
-#include "profile_detail/contract/data/profile_detail_user_info.h"
-#include "profile_detail/contract/profile_section_type.h"
 #include "profile_detail/model/profile_detail_config.h"
+#include "section_contract/data/profile_detail_anthem.h"
+#include "section_contract/data/profile_detail_user.h"
+#include "section_contract/data/profile_detail_user_info.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv::cli {
 

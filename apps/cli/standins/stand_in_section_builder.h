@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "cli/trace/trace_writer.h"
-#include "profile_detail/contract/profile_section_builder.h"
+#include "section_contract/profile_section_builder.h"
 
 namespace zeruv::cli {
 

@@ -9,10 +9,10 @@
 #include "host/gamepad/gamepad_module_bridging_config.h"
 #include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/context/profile_detail_view_state.h"
-#include "profile_detail/contract/data/profile_detail_anthem.h"
-#include "profile_detail/contract/data/profile_detail_user.h"
-#include "profile_detail/contract/data/profile_detail_user_info.h"
 #include "profile_info/section/profile_info_view_state.h"
+#include "section_contract/data/profile_detail_anthem.h"
+#include "section_contract/data/profile_detail_user.h"
+#include "section_contract/data/profile_detail_user_info.h"
 #include "sections/bio/profile_bio_view_state.h"
 
 namespace zeruv::cli {

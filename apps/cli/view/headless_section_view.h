@@ -8,7 +8,7 @@
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/node/view_controllable.h"
 #include "foundations/streams/any_cancellable.h"
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/anthem/profile_anthem_listener.h"
-#include "profile_detail/contract/kit/section_builder.h"
+#include "section_contract/kit/section_builder.h"
 
 namespace zeruv {
 

@@ -5,7 +5,7 @@
 #include "audio/anthem/profile_anthem_component.h"
 #include "audio/anthem/profile_anthem_dependency.h"
 #include "audio/anthem/profile_anthem_listener.h"
-#include "profile_detail/contract/kit/section_builder.h"
+#include "section_contract/kit/section_builder.h"
 
 namespace zeruv {
 

@@ -6,7 +6,7 @@
 #include "audio/anthem/profile_anthem_presentable.h"
 #include "audio/anthem/profile_anthem_receiver.h"
 #include "audio/anthem/profile_anthem_view_state.h"
-#include "profile_detail/contract/kit/section_context.h"
+#include "section_contract/kit/section_context.h"
 
 namespace zeruv {
 

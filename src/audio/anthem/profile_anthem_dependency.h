@@ -6,7 +6,7 @@
 #include "audio/player/audio_av_player_service_factory.h"
 #include "host/image/image_service.h"
 #include "host/style/vov.h"
-#include "profile_detail/contract/data/profile_detail_anthem_data_manager.h"
+#include "section_contract/data/profile_detail_anthem_data_manager.h"
 
 namespace zeruv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/contract/kit/section_flow.h"
+#include "section_contract/kit/section_flow.h"
 
 namespace zeruv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/contract/profile_section_listener.h"
+#include "section_contract/profile_section_listener.h"
 
 namespace zeruv {
 

@@ -9,7 +9,7 @@
 #include "foundations/streams/any_publisher.h"
 #include "host/image/image_service.h"
 #include "host/style/vov.h"
-#include "profile_detail/contract/kit/section_view.h"
+#include "section_contract/kit/section_view.h"
 
 namespace zeruv {
 

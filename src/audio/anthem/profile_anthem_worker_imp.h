@@ -10,8 +10,8 @@
 #include "audio/actions/subscribe_audio_track_action.h"
 #include "audio/anthem/profile_anthem_view_state.h"
 #include "audio/anthem/profile_anthem_worker.h"
-#include "profile_detail/contract/data/observe_user_anthem_action.h"
-#include "profile_detail/contract/kit/section_worker.h"
+#include "section_contract/data/observe_user_anthem_action.h"
+#include "section_contract/kit/section_worker.h"
 
 namespace zeruv {
 

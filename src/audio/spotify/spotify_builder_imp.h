@@ -5,7 +5,7 @@
 #include "audio/spotify/spotify_component.h"
 #include "audio/spotify/spotify_dependency.h"
 #include "audio/spotify/spotify_listener.h"
-#include "profile_detail/contract/kit/section_builder.h"
+#include "section_contract/kit/section_builder.h"
 
 namespace zeruv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile_detail/contract/check_section_visibility_action.h"
-#include "profile_detail/contract/data/profile_detail_user.h"
+#include "section_contract/check_section_visibility_action.h"
+#include "section_contract/data/profile_detail_user.h"
 
 namespace zeruv {
 

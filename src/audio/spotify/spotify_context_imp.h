@@ -3,7 +3,7 @@
 #include "audio/spotify/spotify_listener.h"
 #include "audio/spotify/spotify_presentable.h"
 #include "audio/spotify/spotify_receiver.h"
-#include "profile_detail/contract/kit/section_context.h"
+#include "section_contract/kit/section_context.h"
 
 namespace zeruv {
 

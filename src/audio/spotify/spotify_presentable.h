@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/spotify/spotify_receiver.h"
-#include "profile_detail/contract/kit/section_view.h"
+#include "section_contract/kit/section_view.h"
 
 namespace zeruv {
 

@@ -2,7 +2,7 @@
 
 #include "audio/spotify/spotify_presentable.h"
 #include "foundations/node/view_controllable.h"
-#include "profile_detail/contract/kit/section_view.h"
+#include "section_contract/kit/section_view.h"
 
 namespace zeruv {
 

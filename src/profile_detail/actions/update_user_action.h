@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "profile_detail/contract/data/data_manager_action.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
+#include "section_contract/data/data_manager_action.h"
 
 namespace zeruv {
 

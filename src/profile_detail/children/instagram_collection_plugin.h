@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundations/node/plugin_interface.h"
-#include "profile_detail/contract/profile_section_builder.h"
+#include "section_contract/profile_section_builder.h"
 
 namespace zeruv {
 

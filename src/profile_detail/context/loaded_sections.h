@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv {
 

@@ -10,8 +10,8 @@
 #include "profile_detail/children/profile_share_listener.h"
 #include "profile_detail/children/profile_tagline_listener.h"
 #include "profile_detail/children/profile_whisper_listener.h"
-#include "profile_detail/contract/profile_section_listener.h"
 #include "profile_info/section/profile_info_listener.h"
+#include "section_contract/profile_section_listener.h"
 #include "sections/bio/profile_bio_listener.h"
 
 namespace zeruv {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/domain/photo.h"
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv {
 

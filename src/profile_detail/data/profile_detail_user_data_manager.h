@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundations/streams/any_publisher.h"
-#include "profile_detail/contract/data/profile_detail_user.h"
+#include "section_contract/data/profile_detail_user.h"
 
 namespace zeruv {
 

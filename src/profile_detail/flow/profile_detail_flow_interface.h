@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "profile_detail/children/profile_share_intent.h"
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv {
 

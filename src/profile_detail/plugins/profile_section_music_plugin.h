@@ -7,7 +7,7 @@
 #include "foundations/node/plugin.h"
 #include "host/config/config_protocol.h"
 #include "host/domain/spotify.h"
-#include "profile_detail/contract/profile_section_builder.h"
+#include "section_contract/profile_section_builder.h"
 
 namespace zeruv {
 

@@ -6,8 +6,8 @@
 #include "audio/spotify/spotify_dependency.h"
 #include "host/config/config_protocol.h"
 #include "profile_detail/children/instagram_collection_plugin.h"
-#include "profile_detail/contract/profile_section_builder.h"
 #include "profile_info/section/profile_info_dependency.h"
+#include "section_contract/profile_section_builder.h"
 #include "sections/bio/profile_bio_dependency.h"
 
 namespace zeruv {

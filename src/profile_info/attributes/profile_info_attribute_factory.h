@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "profile_detail/contract/data/profile_detail_user_info.h"
 #include "profile_info/attributes/profile_info_attribute.h"
+#include "section_contract/data/profile_detail_user_info.h"
 
 namespace zeruv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile_detail/contract/kit/section_builder.h"
 #include "profile_info/section/profile_info_listener.h"
+#include "section_contract/kit/section_builder.h"
 
 namespace zeruv {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "profile_detail/contract/kit/section_builder.h"
 #include "profile_info/section/profile_info_component.h"
 #include "profile_info/section/profile_info_dependency.h"
 #include "profile_info/section/profile_info_listener.h"
+#include "section_contract/kit/section_builder.h"
 
 namespace zeruv {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "profile_detail/contract/kit/section_context.h"
 #include "profile_info/section/profile_info_listener.h"
 #include "profile_info/section/profile_info_presentable.h"
 #include "profile_info/section/profile_info_receiver.h"
 #include "profile_info/section/profile_info_view_state.h"
+#include "section_contract/kit/section_context.h"
 
 namespace zeruv {
 

@@ -9,8 +9,8 @@
 #include "host/clock_protocol.h"
 #include "host/localization/localizer.h"
 #include "host/style/vov.h"
-#include "profile_detail/contract/data/profile_detail_info_data_manager.h"
 #include "profile_info/section/profile_info_view_factory.h"
+#include "section_contract/data/profile_detail_info_data_manager.h"
 #include "theme/profile_theme_config.h"
 
 namespace zeruv {

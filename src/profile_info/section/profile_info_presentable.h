@@ -1,7 +1,7 @@
 #pragma once
 
-#include "profile_detail/contract/kit/section_view.h"
 #include "profile_info/section/profile_info_receiver.h"
+#include "section_contract/kit/section_view.h"
 
 namespace zeruv {
 

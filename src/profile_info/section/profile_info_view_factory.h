@@ -4,11 +4,11 @@
 
 #include "foundations/streams/any_publisher.h"
 #include "host/style/vov.h"
-#include "profile_detail/contract/kit/section_view.h"
 #include "profile_info/section/profile_info_analytics.h"
 #include "profile_info/section/profile_info_presentable.h"
 #include "profile_info/section/profile_info_view_controllable.h"
 #include "profile_info/section/profile_info_view_state.h"
+#include "section_contract/kit/section_view.h"
 #include "theme/profile_theme_config.h"
 
 namespace zeruv {

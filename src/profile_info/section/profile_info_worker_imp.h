@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "profile_detail/contract/data/observe_user_info_action.h"
-#include "profile_detail/contract/kit/section_worker.h"
 #include "profile_info/age/localize_age_action.h"
 #include "profile_info/attributes/get_match_attribution_image_action.h"
 #include "profile_info/attributes/profile_info_attribute_plugin_list.h"
 #include "profile_info/section/profile_info_view_state.h"
 #include "profile_info/section/profile_info_worker.h"
+#include "section_contract/data/observe_user_info_action.h"
+#include "section_contract/kit/section_worker.h"
 
 namespace zeruv {
 

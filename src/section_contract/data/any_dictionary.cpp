@@ -1,4 +1,4 @@
-#include "profile_detail/contract/data/any_dictionary.h"
+#include "section_contract/data/any_dictionary.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "profile_detail/contract/data/observe_user_bio_action.h"
+#include "section_contract/data/observe_user_bio_action.h"
 
 namespace zeruv {
 

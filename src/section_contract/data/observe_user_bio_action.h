@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "profile_detail/contract/data/data_manager_action.h"
-#include "profile_detail/contract/data/profile_detail_bio_data_manager.h"
+#include "section_contract/data/data_manager_action.h"
+#include "section_contract/data/profile_detail_bio_data_manager.h"
 
 namespace zeruv {
 

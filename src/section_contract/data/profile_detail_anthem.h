@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/contract/data/profile_detail_track.h"
+#include "section_contract/data/profile_detail_track.h"
 
 namespace zeruv {
 

@@ -5,7 +5,7 @@
 
 #include "foundations/streams/any_publisher.h"
 #include "host/result.h"
-#include "profile_detail/contract/data/profile_detail_anthem.h"
+#include "section_contract/data/profile_detail_anthem.h"
 
 namespace zeruv {
 

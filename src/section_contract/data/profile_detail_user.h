@@ -9,8 +9,8 @@
 #include "host/domain/photo.h"
 #include "host/domain/series.h"
 #include "host/domain/tagline.h"
-#include "profile_detail/contract/data/any_dictionary.h"
-#include "profile_detail/contract/data/profile_detail_track.h"
+#include "section_contract/data/any_dictionary.h"
+#include "section_contract/data/profile_detail_track.h"
 
 namespace zeruv {
 

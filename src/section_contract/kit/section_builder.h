@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "foundations/node/abstract_builder.h"
-#include "profile_detail/contract/kit/section_flow.h"
-#include "profile_detail/contract/profile_section_builder.h"
+#include "section_contract/kit/section_flow.h"
+#include "section_contract/profile_section_builder.h"
 
 namespace zeruv {
 
@@ -33,9 +33,10 @@ public:
 // to this kind of section. A section says what it makes in build(component, dependency), ending
 // with assemble(), and brings the public build() overloads into its scope.
 template <class ComponentT, class Dependency, class Listener>
-class SectionBuilderBase : public AbstractBuilder<ComponentT, ProfileSectionBuildResult, SectionBuildDependency<Listener>>,
-                           public SectionBuilder<Listener>,
-                           public ProfileSectionBuilder {
+class SectionBuilderBase
+    : public AbstractBuilder<ComponentT, ProfileSectionBuildResult, SectionBuildDependency<Listener>>,
+      public SectionBuilder<Listener>,
+      public ProfileSectionBuilder {
 public:
     // Every section's component gets `dependency` as its parent.
     explicit SectionBuilderBase(std::shared_ptr<Dependency> dependency)

@@ -8,8 +8,8 @@
 #include "foundations/node/abstract_presentable_context.h"
 #include "foundations/streams/any_cancellable.h"
 #include "foundations/streams/any_publisher.h"
-#include "profile_detail/contract/kit/section_flow.h"
-#include "profile_detail/contract/profile_section_type.h"
+#include "section_contract/kit/section_flow.h"
+#include "section_contract/profile_section_type.h"
 
 namespace zeruv {
 

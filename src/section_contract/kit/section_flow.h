@@ -6,7 +6,7 @@
 #include "foundations/node/abstract_flow.h"
 #include "foundations/node/context.h"
 #include "foundations/node/view_controllable.h"
-#include "profile_detail/contract/profile_section_flow.h"
+#include "section_contract/profile_section_flow.h"
 
 namespace zeruv {
 

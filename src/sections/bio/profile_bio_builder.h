@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/contract/kit/section_builder.h"
+#include "section_contract/kit/section_builder.h"
 #include "sections/bio/profile_bio_listener.h"
 
 namespace zeruv {

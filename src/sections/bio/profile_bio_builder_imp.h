@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "profile_detail/contract/kit/section_builder.h"
+#include "section_contract/kit/section_builder.h"
 #include "sections/bio/profile_bio_component.h"
 #include "sections/bio/profile_bio_dependency.h"
 #include "sections/bio/profile_bio_listener.h"
@@ -13,8 +13,8 @@ namespace zeruv {
 class ProfileBioBuilderImp final
     : public SectionBuilderBase<ProfileBioComponent, ProfileBioDependency, ProfileBioListener> {
 public:
-    using SectionBuilderBase::SectionBuilderBase;
     using SectionBuilderBase::build;
+    using SectionBuilderBase::SectionBuilderBase;
 
 protected:
     ProfileSectionBuildResult build(std::shared_ptr<ProfileBioComponent> component,

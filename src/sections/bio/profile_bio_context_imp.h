@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/contract/kit/section_context.h"
+#include "section_contract/kit/section_context.h"
 #include "sections/bio/profile_bio_listener.h"
 #include "sections/bio/profile_bio_presentable.h"
 #include "sections/bio/profile_bio_receiver.h"
@@ -9,10 +9,9 @@
 namespace zeruv {
 
 // The bio section has content exactly when there is a bio and it is not empty.
-class ProfileBioContextImp final
-    : public ContentReportingContext<ProfileSectionType::bio, ProfileBioPresentable, ProfileBioListener,
-                                     ProfileBioViewState>,
-      public ProfileBioReceiver {
+class ProfileBioContextImp final : public ContentReportingContext<ProfileSectionType::bio, ProfileBioPresentable,
+                                                                  ProfileBioListener, ProfileBioViewState>,
+                                   public ProfileBioReceiver {
 public:
     using ContentReportingContext::ContentReportingContext;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "host/style/vov.h"
-#include "profile_detail/contract/data/profile_detail_bio_data_manager.h"
+#include "section_contract/data/profile_detail_bio_data_manager.h"
 #include "sections/bio/profile_bio_view_factory.h"
 #include "theme/profile_theme_config.h"
 

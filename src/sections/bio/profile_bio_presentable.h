@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/contract/kit/section_view.h"
+#include "section_contract/kit/section_view.h"
 #include "sections/bio/profile_bio_receiver.h"
 
 namespace zeruv {

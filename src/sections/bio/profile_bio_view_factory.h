@@ -4,7 +4,7 @@
 
 #include "foundations/streams/any_publisher.h"
 #include "host/style/vov.h"
-#include "profile_detail/contract/kit/section_view.h"
+#include "section_contract/kit/section_view.h"
 #include "sections/bio/profile_bio_analytics.h"
 #include "sections/bio/profile_bio_presentable.h"
 #include "sections/bio/profile_bio_view_controllable.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "profile_detail/contract/data/observe_user_bio_action.h"
-#include "profile_detail/contract/kit/section_worker.h"
+#include "section_contract/data/observe_user_bio_action.h"
+#include "section_contract/kit/section_worker.h"
 #include "sections/bio/profile_bio_analytics.h"
 #include "sections/bio/profile_bio_view_state.h"
 #include "sections/bio/profile_bio_worker.h"

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -368,6 +369,43 @@ TEST_F(ProfileDetailBuilderImpTest, AHiddenProfileCannotBeShared)
     ASSERT_EQ(dependency->modal->alerts.size(), 1U);
     EXPECT_EQ(dependency->modal->alerts[0].message, "This user has sharing disabled");
     EXPECT_THAT(dependency->shareBuilder->intents, IsEmpty());
+}
+
+TEST_F(ProfileDetailBuilderImpTest, SectionsFollowLateRecordsAndEndWithTheirUserOrTheScreen)
+{
+    const LeakTracker tracker;
+    {
+        const auto screen = showScreen();
+        EXPECT_THAT(viewState()->visibleSections, IsEmpty());
+
+        std::thread([&] { publishAnasSections(*dependency); }).join();
+        dependency->queue->drain();
+        EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio));
+
+        dependency->bio->dataManager->publish("u1", std::unexpected(Error(APIError{500, "Server error"})));
+        dependency->queue->drain();
+        EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info));
+        dependency->bio->dataManager->publish("u1", std::optional<std::string>("Back from the Alps"));
+        dependency->queue->drain();
+        EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio));
+
+        auto other = ana();
+        other.userID = "u2";
+        users->publish(other);
+        dependency->queue->drain();
+        EXPECT_THAT(viewState()->visibleSections, IsEmpty());
+        EXPECT_EQ(dependency->info->views->made[0].view.lock(), nullptr);
+        EXPECT_EQ(dependency->bio->views->made[0].view.lock(), nullptr);
+        EXPECT_EQ(*dependency->info->dataManager->liveObservers, 1);
+
+        screen->end();
+        dependency->queue->drain();
+        EXPECT_EQ(*dependency->info->dataManager->liveObservers, 0);
+        EXPECT_EQ(*dependency->bio->dataManager->liveObservers, 0);
+    }
+    dependency->queue->drain();
+
+    EXPECT_TRUE(noLeakedNodes(tracker));
 }
 
 TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscriptionOpen)

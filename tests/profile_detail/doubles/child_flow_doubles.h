@@ -15,7 +15,7 @@
 #include "profile_detail/children/profile_share_builder.h"
 #include "profile_detail/children/profile_tagline_builder.h"
 #include "profile_detail/children/profile_whisper_builder.h"
-#include "profile_detail/contract/profile_section_builder.h"
+#include "section_contract/profile_section_builder.h"
 
 namespace zeruv::testing {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "profile_detail/contract/data/any_dictionary.h"
-#include "profile_detail/contract/data/profile_detail_user.h"
+#include "section_contract/data/any_dictionary.h"
+#include "section_contract/data/profile_detail_user.h"
 
 namespace zeruv {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "foundations/streams/current_value_subject.h"
-#include "profile_detail/contract/data/profile_detail_info_data_manager.h"
 #include "profile_detail/doubles/subscription_counter.h"
+#include "section_contract/data/profile_detail_info_data_manager.h"
 
 namespace zeruv::testing {
 

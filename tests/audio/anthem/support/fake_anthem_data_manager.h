@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundations/streams/current_value_subject.h"
-#include "profile_detail/contract/data/profile_detail_anthem_data_manager.h"
+#include "section_contract/data/profile_detail_anthem_data_manager.h"
 
 namespace zeruv::testing {
 

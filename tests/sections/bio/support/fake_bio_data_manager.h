@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundations/streams/current_value_subject.h"
-#include "profile_detail/contract/data/profile_detail_bio_data_manager.h"
 #include "profile_detail/doubles/subscription_counter.h"
+#include "section_contract/data/profile_detail_bio_data_manager.h"
 
 namespace zeruv::testing {
 
