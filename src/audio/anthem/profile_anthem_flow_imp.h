@@ -4,7 +4,6 @@
 
 namespace zeruv {
 
-using ProfileAnthemFlowInterface = SectionFlowInterface;
 using ProfileAnthemFlowImp = SectionFlow<ProfileSectionType::anthem>;
 
 } // namespace zeruv

@@ -4,7 +4,6 @@
 
 namespace zeruv {
 
-using SpotifyFlowInterface = SectionFlowInterface;
 using SpotifyFlowImp = SectionFlow<ProfileSectionType::spotify>;
 
 } // namespace zeruv

@@ -4,7 +4,6 @@
 
 namespace zeruv {
 
-using ProfileInfoFlowInterface = SectionFlowInterface;
 using ProfileInfoFlowImp = SectionFlow<ProfileSectionType::info>;
 
 } // namespace zeruv

@@ -55,23 +55,20 @@ public:
     }
 
 protected:
-    // Ties a section's context, view and listener together and makes its flow. A context that
-    // reports its content starts following it here, and the section is shown at once exactly when
-    // its data has content already: one that has heard nothing yet waits out of the column rather
-    // than standing in it empty. Any other section starts out of the column.
+    // Ties a section's context and view together and makes its flow. A context that reports its
+    // content starts following it here, for `listener`, and the section is shown at once exactly
+    // when its data has content already: one that has heard nothing yet waits out of the column
+    // rather than standing in it empty. Any other section starts out of the column.
     template <class ContextT, class View>
     static ProfileSectionBuildResult assemble(const std::shared_ptr<ContextT>& context, const View& view,
                                               std::weak_ptr<Listener> listener)
     {
-        context->setListener(std::move(listener));
         view.presentable->setReceiver(context);
-        auto flow = std::make_shared<SectionFlow<ContextT::sectionType>>(context, view.viewControllable);
-        context->setFlow(flow);
         bool isShown = false;
-        if constexpr (requires { context->followContent(); }) {
-            isShown = context->followContent();
+        if constexpr (requires { context->followContent(listener); }) {
+            isShown = context->followContent(std::move(listener));
         }
-        return {std::move(flow), isShown};
+        return {std::make_shared<SectionFlow<ContextT::sectionType>>(context, view.viewControllable), isShown};
     }
 };
 

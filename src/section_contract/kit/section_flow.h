@@ -10,19 +10,11 @@
 
 namespace zeruv {
 
-// A section's flow as its context sees it. The sections of the column route no children.
-class SectionFlowInterface {
-public:
-    virtual ~SectionFlowInterface() = default;
-};
-
 // A section in the screen's column: its view, and its context, active while the section is
 // attached. The part that follows the section's data lives in the context and the workers, which
 // this flow owns: it lasts as long as the section, attached or not.
 template <ProfileSectionType type>
-class SectionFlow final : public AbstractFlow<Context, ViewControllable>,
-                          public ProfileSectionFlow,
-                          public SectionFlowInterface {
+class SectionFlow final : public AbstractFlow<Context, ViewControllable>, public ProfileSectionFlow {
 public:
     SectionFlow(std::shared_ptr<Context> context, std::shared_ptr<ViewControllable> viewController)
         : AbstractFlow(std::move(context), std::move(viewController))

@@ -4,7 +4,6 @@
 
 namespace zeruv {
 
-using ProfileBioFlowInterface = SectionFlowInterface;
 using ProfileBioFlowImp = SectionFlow<ProfileSectionType::bio>;
 
 } // namespace zeruv
