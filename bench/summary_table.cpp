@@ -40,6 +40,7 @@ const std::vector<Row>& rows()
         libraryAgainstFloor("map, filterNil, removeDuplicates", "operator_chain", true, sendPath),
         libraryAgainstFloor("combineLatest of three", "combine_latest", true, sendPath),
         libraryAgainstFloor("one subject, eight sinks", "fan_out", true, sendPath),
+        libraryAgainstFloor("serialized", "serialized", true, sendPath),
         libraryAgainstFloor("subscribe then cancel", "subscription_churn", true,
                             {{Measure::ratio, 12.0}, {Measure::allocations, 2}}),
         libraryAgainstFloor("live subscription", "live_subscription", false, {{Measure::bytes, 100}}),
@@ -49,6 +50,7 @@ const std::vector<Row>& rows()
             "subject_to_sink/floor",
             true,
             {}},
+        Row{"serialized after another thread", "serialized/library_after_second_thread", "serialized/floor", true, {}},
     };
     return table;
 }

@@ -82,6 +82,7 @@ public:
     template <class... Others>
     auto combineLatest(const Others&... others) const;
     AnyPublisher<T> receiveOn(std::shared_ptr<MainQueue> queue) const;
+    AnyPublisher<T> serialized() const;
     template <class F>
     auto flatMap(F&& transform) const;
     template <class Owner, class Member>

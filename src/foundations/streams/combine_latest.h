@@ -7,95 +7,40 @@
 #include <utility>
 
 #include "foundations/streams/any_publisher.h"
-#include "foundations/streams/detail/biased_lock.h"
-#include "foundations/streams/detail/lifetime.h"
+#include "foundations/streams/detail/delivery_turns.h"
 
 namespace zeruv {
 
 namespace detail {
 
-// Inputs may send on several threads at once, yet the tuples must reach downstream one at a time
-// and end on the latest of every input, with no lock held while calling out. So deliveries take
-// turns: the thread that finds no delivery running delivers, then keeps delivering the newest tuple
-// until none newer waits; a thread that finds one running only leaves its value behind.
+// Keeps the latest value of every input; a turn delivers them as one tuple, taken under the lock so
+// that it holds every change made before it and none half made.
 template <class... Ts>
-class CombineState {
-public:
+class CombineState final : public DeliveryTurns<CombineState<Ts...>, std::tuple<Ts...>> {
     using Tuple = std::tuple<Ts...>;
+    using Turns = DeliveryTurns<CombineState<Ts...>, Tuple>;
 
-    explicit CombineState(ReceiverPtr<Tuple> downstream) : downstream_(std::move(downstream)) {}
+public:
+    explicit CombineState(ReceiverPtr<Tuple> downstream) : Turns(std::move(downstream), sizeof...(Ts)) {}
 
     template <std::size_t I>
     void receive(const std::tuple_element_t<I, Tuple>& value)
     {
         std::optional<Tuple> first;
         {
-            BiasedLockGuard guard(lock_);
+            BiasedLockGuard guard(this->lock_);
             std::get<I>(latest_) = value;
-            if (!allPresent(Indices{})) return;
-            if (delivering_) {
-                fresh_ = true;
-                return;
-            }
-            delivering_ = true;
-            first.emplace(values(Indices{}));
+            if (!allPresent(Indices{}) || !this->takeTurn()) return;
+            first.emplace(takeLatest());
         }
-        deliver(*first);
-        if (!handBackTurn()) [[unlikely]]
-            deliverWhatWaits();
+        this->deliverInTurn(*first);
     }
-
-    // Finishes once every input has finished.
-    void complete()
-    {
-        {
-            BiasedLockGuard guard(lock_);
-            if (--active_ != 0 || delivering_) return;
-            delivering_ = true;
-        }
-        deliverWhatWaits();
-    }
-
-    const std::shared_ptr<Lifetime> lifetime = std::make_shared<Lifetime>();
 
 private:
+    friend Turns;
     using Indices = std::index_sequence_for<Ts...>;
 
-    void deliver(const Tuple& tuple)
-    {
-        if (!lifetime->isCancelled()) downstream_->receive(tuple);
-    }
-
-    // Ends the turn unless something arrived meanwhile; false when the turn goes on.
-    bool handBackTurn()
-    {
-        BiasedLockGuard guard(lock_);
-        if (fresh_ || active_ == 0) return false;
-        delivering_ = false;
-        return true;
-    }
-
-    // Goes on with the turn: the newest tuple until none newer waits, then the completion once every
-    // input has finished. The completion keeps the turn for good, so nothing is delivered after it.
-    [[gnu::noinline]] void deliverWhatWaits()
-    {
-        for (;;) {
-            std::optional<Tuple> next;
-            {
-                BiasedLockGuard guard(lock_);
-                if (fresh_) {
-                    fresh_ = false;
-                    next.emplace(values(Indices{}));
-                } else if (active_ != 0) {
-                    delivering_ = false;
-                    return;
-                }
-            }
-            if (!next) break;
-            deliver(*next);
-        }
-        if (!lifetime->isCancelled()) downstream_->complete();
-    }
+    Tuple takeLatest() const { return values(Indices{}); }
 
     template <std::size_t... Is>
     bool allPresent(std::index_sequence<Is...>) const
@@ -108,27 +53,7 @@ private:
         return Tuple(*std::get<Is>(latest_)...);
     }
 
-    BiasedLock lock_;
     std::tuple<std::optional<Ts>...> latest_;
-    std::size_t active_ = sizeof...(Ts);
-    bool delivering_ = false;
-    bool fresh_ = false; // a tuple newer than the last one taken waits
-    ReceiverPtr<Tuple> downstream_;
-};
-
-template <std::size_t I, class... Ts>
-class CombineReceiver final : public Receiver<std::tuple_element_t<I, std::tuple<Ts...>>> {
-public:
-    explicit CombineReceiver(std::shared_ptr<CombineState<Ts...>> state) : state_(std::move(state)) {}
-    void receive(const std::tuple_element_t<I, std::tuple<Ts...>>& value) override
-    {
-        state_->template receive<I>(value);
-    }
-    void complete() override { state_->complete(); }
-    void dropPayload() noexcept override { state_.reset(); }
-
-private:
-    std::shared_ptr<CombineState<Ts...>> state_;
 };
 
 template <class... Ts>
@@ -147,8 +72,7 @@ private:
     template <std::size_t... Is>
     void subscribeAll(const std::shared_ptr<CombineState<Ts...>>& state, std::index_sequence<Is...>)
     {
-        (state->lifetime->add(std::get<Is>(inputs_).subscribe(std::make_unique<CombineReceiver<Is, Ts...>>(state))),
-         ...);
+        (subscribeInput<Is>(state, std::get<Is>(inputs_)), ...);
     }
 
     std::tuple<AnyPublisher<Ts>...> inputs_;

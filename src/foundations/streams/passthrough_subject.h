@@ -16,11 +16,12 @@ namespace zeruv {
 // the thread that sent it, with no lock held, so sends from one thread arrive in the order made.
 // Sends made at the same time on different threads are not serialised: a subscriber may be called
 // on both threads at once, and the two values may arrive in either order. A subscriber fed that
-// way must cope with that, or its senders serialise (send from one thread, or hop with receiveOn;
-// combineLatest serialises what it publishes). The completion is serialised: each subscriber gets
-// it once, after every value delivery to it has returned, never alongside one, and nothing after
-// it. It runs on the finishing thread, or, when deliveries are still running, on the thread that
-// ends the last of them, so send(Completion) may return before it has been delivered.
+// way must cope with that, or its senders serialise (send from one thread, or hop with receiveOn),
+// or it subscribes through serialized() when one value at a time ending on the latest will do
+// (combineLatest serialises what it publishes likewise). The completion is serialised: each
+// subscriber gets it once, after every value delivery to it has returned, never alongside one, and
+// nothing after it. It runs on the finishing thread, or, when deliveries are still running, on the
+// thread that ends the last of them, so send(Completion) may return before it has been delivered.
 template <class T>
 class PassthroughSubject : public AnyPublisher<T> {
 public:

@@ -19,3 +19,4 @@
 #include "foundations/streams/passthrough_subject.h"
 #include "foundations/streams/receive_on.h"
 #include "foundations/streams/remove_duplicates.h"
+#include "foundations/streams/serialized.h"

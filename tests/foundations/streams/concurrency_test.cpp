@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -6,6 +7,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,18 @@ void dwell()
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(1);
     while (std::chrono::steady_clock::now() < end) {}
+}
+
+// Waits until `condition` holds, with a deadline no loaded machine reaches; false if it passed.
+template <class Condition>
+bool eventually(Condition condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 // What one subscriber saw of a stream that another thread completes. The counts are plain on
@@ -112,6 +126,13 @@ Feed combinedFeed()
             }};
 }
 
+Feed serializedFeed()
+{
+    Feed feed = subjectFeed(PassthroughSubject<int>());
+    feed.publisher = feed.publisher.serialized();
+    return feed;
+}
+
 struct FeedCase {
     const char* name;
     Feed (*make)();
@@ -123,6 +144,20 @@ void PrintTo(const FeedCase& feedCase, std::ostream* os)
 }
 
 class CompletionRace : public testing::TestWithParam<FeedCase> {};
+
+// A stream whose subscriber sees `last` once the value 2 is followed by the value 1.
+struct HandOverCase {
+    const char* name;
+    Feed (*make)();
+    int last;
+};
+
+void PrintTo(const HandOverCase& handOverCase, std::ostream* os)
+{
+    *os << handOverCase.name;
+}
+
+class TurnHandOver : public testing::TestWithParam<HandOverCase> {};
 
 } // namespace
 
@@ -304,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
     Streams, CompletionRace,
     testing::Values(FeedCase{"PassthroughSubject", [] { return subjectFeed(PassthroughSubject<int>()); }},
                     FeedCase{"CurrentValueSubject", [] { return subjectFeed(CurrentValueSubject<int>(0)); }},
-                    FeedCase{"Map", mappedFeed}, FeedCase{"CombineLatest", combinedFeed}),
+                    FeedCase{"Map", mappedFeed}, FeedCase{"CombineLatest", combinedFeed},
+                    FeedCase{"Serialized", serializedFeed}),
     [](const testing::TestParamInfo<FeedCase>& info) { return std::string(info.param.name); });
 
 // Each input is fed from its own thread. Values only grow, so a tuple older than the one before it
@@ -344,5 +380,105 @@ TEST(Concurrency, CombineLatestFedFromSeveralThreadsDeliversInTurnAndEndsOnTheLa
         ASSERT_FALSE(overlapped.load()) << "round " << round;
         ASSERT_FALSE(stale) << "round " << round;
         ASSERT_EQ(last, Triple(valuesPerInput, valuesPerInput, valuesPerInput)) << "round " << round;
+    }
+}
+
+// While one thread delivers, another thread's send leaves its value behind and returns at once; the
+// delivering thread delivers it right after, so the stream ends on it.
+TEST_P(TurnHandOver, AValueSentDuringAnotherThreadsDeliveryFollowsItOnTheDeliveringThread)
+{
+    const Feed feed = GetParam().make();
+    std::atomic<bool> otherSent{false};
+    bool otherReturned = false;
+    std::vector<std::pair<int, std::thread::id>> seen;
+    std::thread other;
+    auto subscription = feed.publisher.sink([&](int v) {
+        seen.emplace_back(v, std::this_thread::get_id());
+        if (seen.size() != 1) return;
+        other = std::thread([&] {
+            feed.send(1);
+            otherSent = true;
+        });
+        otherReturned = eventually([&] { return otherSent.load(); });
+    });
+    feed.send(2);
+    other.join();
+    const auto here = std::this_thread::get_id();
+    EXPECT_TRUE(otherReturned);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, std::thread::id>>{{2, here}, {GetParam().last, here}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, TurnHandOver,
+                         testing::Values(HandOverCase{"CombineLatest", combinedFeed, 3},
+                                         HandOverCase{"Serialized", serializedFeed, 1}),
+                         [](const testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
+
+// Several threads send on one subject at once, each its own values in increasing order. A value not
+// above the last one delivered from its sender was delivered twice or out of turn. A sender that
+// delivers its own final value holds the turn until every other sender has returned, so that the
+// last values to arrive wait for that turn; the last delivery must then have begun after every
+// sender's final send did. A value sent once every sender has returned must be the last one
+// delivered.
+TEST(Concurrency, SerializedFedFromSeveralThreadsDeliversInTurnAndEndsOnTheLatest)
+{
+    constexpr int rounds = 300;
+    constexpr int senders = 3;
+    constexpr int valuesPerSender = 600;
+    constexpr int stride = valuesPerSender + 1;
+    // A value carries its sender and its place in that sender's order, from 1; the main thread
+    // counts as sender `senders` and sends one value.
+    const auto wasSent = [](int v) {
+        const int sender = v / stride;
+        const int place = v % stride;
+        return v > 0 && place >= 1 && (sender < senders || (sender == senders && place == 1));
+    };
+    const int afterwards = senders * stride + 1;
+    thread_local int thisSender = senders;
+    for (int round = 0; round < rounds; ++round) {
+        PassthroughSubject<int> subject;
+        std::atomic<int> finalsSent{0};
+        std::atomic<int> sendersDone{0};
+        std::atomic<bool> delivering{false};
+        std::atomic<bool> overlapped{false};
+        // Plain: ThreadSanitizer reports deliveries that are not ordered.
+        bool unsent = false;
+        bool outOfOrder = false;
+        bool othersStuck = false;
+        std::array<int, senders + 1> lastPlace{};
+        int last = 0;
+        int finalsSentBeforeLast = 0;
+        auto subscription = subject.serialized().sink([&](int v) {
+            if (delivering.exchange(true)) overlapped = true;
+            finalsSentBeforeLast = finalsSent.load();
+            if (!wasSent(v)) {
+                unsent = true;
+            } else {
+                if (v % stride <= lastPlace[v / stride]) outOfOrder = true;
+                lastPlace[v / stride] = v % stride;
+            }
+            last = v;
+            if (v == thisSender * stride + valuesPerSender &&
+                !eventually([&] { return sendersDone.load() == senders - 1; }))
+                othersStuck = true;
+            dwell();
+            delivering = false;
+        });
+        together(senders, [&](int sender) {
+            thisSender = sender;
+            for (int place = 1; place <= valuesPerSender; ++place) {
+                if (place == valuesPerSender) finalsSent.fetch_add(1);
+                subject.send(sender * stride + place);
+            }
+            sendersDone.fetch_add(1);
+            thisSender = senders;
+        });
+        ASSERT_FALSE(othersStuck) << "round " << round;
+        ASSERT_EQ(finalsSentBeforeLast, senders) << "round " << round;
+        ASSERT_EQ(last % stride, valuesPerSender) << "round " << round << ": " << last;
+        subject.send(afterwards);
+        ASSERT_FALSE(overlapped.load()) << "round " << round;
+        ASSERT_FALSE(unsent) << "round " << round;
+        ASSERT_FALSE(outOfOrder) << "round " << round;
+        ASSERT_EQ(last, afterwards) << "round " << round;
     }
 }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -132,6 +134,143 @@ TEST(CombineLatest, CancelEndsEveryInputAndFinishingNeedsAllInputs)
     b.send(Completion::finished);
     EXPECT_EQ(values, 2);
     EXPECT_EQ(completions, 0);
+}
+
+namespace {
+
+// An upstream that calls its one receiver straight from the test, as an operator may: nothing
+// deferred, nested calls and all.
+class DirectSource final : public detail::Source<int> {
+public:
+    AnyCancellable subscribe(detail::ReceiverPtr<int> receiver) override
+    {
+        receiver_ = std::move(receiver);
+        return {};
+    }
+    void send(int value) { receiver_->receive(value); }
+    void finish() { receiver_->complete(); }
+
+private:
+    detail::ReceiverPtr<int> receiver_;
+};
+
+// What a subscriber saw, in order, and whether a call came while another was still running.
+struct Recording {
+    std::vector<std::string> events;
+    bool nested = false;
+    bool busy = false;
+
+    // Records a value; `during` runs inside the delivery.
+    template <class During>
+    void value(int v, During&& during)
+    {
+        nested = nested || busy;
+        busy = true;
+        events.push_back(std::to_string(v));
+        during(v);
+        busy = false;
+    }
+    void completion()
+    {
+        nested = nested || busy;
+        events.emplace_back("end");
+    }
+};
+
+} // namespace
+
+TEST(Serialized, PassesEachValueAtOnceOnTheSendingThreadInOrderThenTheCompletion)
+{
+    CurrentValueSubject<int> subject(0);
+    Recording seen;
+    std::vector<std::thread::id> threads;
+    auto c = subject.serialized().sink(
+        [&](int v) {
+            seen.value(v, [](int) {});
+            threads.push_back(std::this_thread::get_id());
+        },
+        [&] { seen.completion(); });
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"0"}));
+    subject.send(1);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"0", "1"}));
+    subject.send(1);
+    subject.send(2);
+    subject.send(Completion::finished);
+    subject.send(3);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"0", "1", "1", "2", "end"}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(4, std::this_thread::get_id()));
+}
+
+// What arrives during a delivery waits until it returns; a newer arrival replaces an older one
+// still waiting, and the completion comes after whatever waits.
+TEST(Serialized, ArrivalsDuringADeliveryFollowItAndOnlyTheLatestWaits)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> sentDuringTheFirst;
+        std::vector<std::string> expected;
+    };
+    constexpr int finish = 0;
+    const Case cases[] = {
+        {"one value", {2}, {"1", "2", "4"}},
+        {"newer replaces older", {2, 3}, {"1", "3", "4"}},
+        {"completion after the waiting value", {2, finish}, {"1", "2", "end"}},
+        {"completion alone", {finish}, {"1", "end"}},
+    };
+    for (const Case& testCase : cases) {
+        auto direct = std::make_shared<DirectSource>();
+        Recording seen;
+        auto sub = AnyPublisher<int>(direct).serialized().sink(
+            [&](int v) {
+                seen.value(v, [&](int current) {
+                    if (current != 1) return;
+                    for (int sent : testCase.sentDuringTheFirst) {
+                        if (sent == finish)
+                            direct->finish();
+                        else
+                            direct->send(sent);
+                    }
+                });
+            },
+            [&] { seen.completion(); });
+        direct->send(1);
+        if (std::ranges::find(testCase.sentDuringTheFirst, finish) == testCase.sentDuringTheFirst.end())
+            direct->send(4); // with no delivery running
+        EXPECT_FALSE(seen.nested) << testCase.name;
+        EXPECT_EQ(seen.events, testCase.expected) << testCase.name;
+    }
+}
+
+// Cancelling inside a delivery stops the rest at once: a value waiting, later values, the completion.
+TEST(Serialized, CancelInsideADeliveryStopsFurtherDeliveries)
+{
+    struct Case {
+        const char* name;
+        int cancelOn;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"on the sender's own delivery", 1, {1}},
+        {"on a delivery of a waiting value", 2, {1, 2}},
+    };
+    for (const Case& testCase : cases) {
+        PassthroughSubject<int> subject;
+        std::vector<int> seen;
+        int completions = 0;
+        AnyCancellable sub;
+        sub = subject.serialized().sink(
+            [&](int v) {
+                seen.push_back(v);
+                if (v < 3) subject.send(v + 1);
+                if (v == testCase.cancelOn) sub.cancel();
+            },
+            [&] { ++completions; });
+        subject.send(1);
+        subject.send(5);
+        subject.send(Completion::finished);
+        EXPECT_EQ(seen, testCase.expected) << testCase.name;
+        EXPECT_EQ(completions, 0) << testCase.name;
+    }
 }
 
 TEST(ReceiveOn, DeliversLaterOnTheMainQueueInOrder)
