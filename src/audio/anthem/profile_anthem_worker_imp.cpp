@@ -60,12 +60,10 @@ void ProfileAnthemWorkerImp::willStop()
 
 void ProfileAnthemWorkerImp::subscribe()
 {
-    observeUserAnthem_(userID_)
-        .sink(weak_from_this(),
-              [](ProfileAnthemWorkerImp& worker, const Result<std::optional<ProfileDetailAnthem>>& result) {
-                  if (result && *result) worker.update(**result);
-              })
-        .store(dataSubscriptions);
+    followData(observeUserAnthem_(userID_), weak_from_this(),
+               [](ProfileAnthemWorkerImp& worker, const Result<std::optional<ProfileDetailAnthem>>& result) {
+                   if (result && *result) worker.update(**result);
+               });
 }
 
 void ProfileAnthemWorkerImp::update(const ProfileDetailAnthem& anthem)

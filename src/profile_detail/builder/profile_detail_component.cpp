@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundations/streams/serialized.h"
 #include "profile_detail/config/profile_detail.h"
 
 namespace zeruv {
@@ -17,7 +18,8 @@ struct ObservedSwitch {
 ObservedSwitch observeSwitch(ConfigProtocol& configService, const ConfigKey<bool>& key)
 {
     const CurrentValueSubject<bool> value(false);
-    auto observation = configService.observe(key).sink([value](const bool& isOn) { value.send(isOn); });
+    // The service reports on the thread that sets the switch: one at a time, ending on the last.
+    auto observation = configService.observe(key).serialized().sink([value](const bool& isOn) { value.send(isOn); });
     return {value, std::move(observation)};
 }
 

@@ -34,12 +34,10 @@ void ProfileInfoWorkerImp::willStop()
 
 void ProfileInfoWorkerImp::subscribe()
 {
-    observeUserInfo_(userID_)
-        .sink(weak_from_this(),
-              [](ProfileInfoWorkerImp& worker, const Result<std::optional<ProfileDetailUserInfo>>& result) {
-                  if (result && *result) worker.update(**result);
-              })
-        .store(dataSubscriptions);
+    followData(observeUserInfo_(userID_), weak_from_this(),
+               [](ProfileInfoWorkerImp& worker, const Result<std::optional<ProfileDetailUserInfo>>& result) {
+                   if (result && *result) worker.update(**result);
+               });
 }
 
 void ProfileInfoWorkerImp::update(const ProfileDetailUserInfo& info)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "foundations/node/abstract_worker.h"
 #include "foundations/streams/any_cancellable.h"
 #include "foundations/streams/any_publisher.h"
 #include "foundations/streams/current_value_subject.h"
+#include "foundations/streams/serialized.h"
 
 namespace zeruv {
 
@@ -24,10 +26,17 @@ protected:
 
     void sendViewState(ViewState state) const { viewStateSubject_.send(std::move(state)); }
 
-    // Subscriptions to the section's data, kept for the worker's whole life.
-    CancellableSet dataSubscriptions;
+    // Calls `onData(worker, value)` for the section's data while `worker` lives, for the worker's
+    // whole life. A data manager may deliver on several threads at once: the values come one at a
+    // time and end on the latest, so the view states and what the section reports end on it too.
+    template <class T, class Worker, class OnData>
+    void followData(const AnyPublisher<T>& data, std::weak_ptr<Worker> worker, OnData onData)
+    {
+        data.serialized().sink(std::move(worker), std::move(onData)).store(dataSubscriptions_);
+    }
 
 private:
+    CancellableSet dataSubscriptions_;
     const CurrentValueSubject<ViewState> viewStateSubject_;
 };
 

@@ -17,20 +17,18 @@ std::shared_ptr<ProfileBioWorkerImp> ProfileBioWorkerImp::make(std::shared_ptr<P
 
 ProfileBioWorkerImp::ProfileBioWorkerImp(std::shared_ptr<ProfileBioAnalytics> analytics,
                                          ObserveUserBioAction observeUserBio, std::string userID)
-    : SectionWorker(ProfileBioViewState{}), analytics_(std::move(analytics)), observeUserBio_(std::move(observeUserBio)), userID_(std::move(userID))
+    : SectionWorker(ProfileBioViewState{}), analytics_(std::move(analytics)),
+      observeUserBio_(std::move(observeUserBio)), userID_(std::move(userID))
 {}
 
 void ProfileBioWorkerImp::subscribe()
 {
-    observeUserBio_(userID_)
-        .map([](const Result<std::optional<std::string>>& result) {
-            return result ? *result : std::optional<std::string>();
-        })
-        .sink(weak_from_this(),
-              [](ProfileBioWorkerImp& worker, const std::optional<std::string>& bio) {
-                  worker.sendViewState(ProfileBioViewState{bio});
-              })
-        .store(dataSubscriptions);
+    const auto bios = observeUserBio_(userID_).map([](const Result<std::optional<std::string>>& result) {
+        return result ? *result : std::optional<std::string>();
+    });
+    followData(bios, weak_from_this(), [](ProfileBioWorkerImp& worker, const std::optional<std::string>& bio) {
+        worker.sendViewState(ProfileBioViewState{bio});
+    });
 }
 
 } // namespace zeruv
