@@ -11,12 +11,11 @@ namespace zeruv {
 
 namespace detail {
 
-// Lives until the last queued delivery has run; the downstream receiver is only touched there.
+// Lives until the last queued delivery has run; the downstream receiver is only touched there. It
+// does not hold the queue: a queue released with deliveries still in it must free them.
 template <class T>
 struct ReceiveOnState {
-    ReceiveOnState(std::shared_ptr<MainQueue> q, ReceiverPtr<T> down) : queue(std::move(q)), downstream(std::move(down))
-    {}
-    std::shared_ptr<MainQueue> queue;
+    explicit ReceiveOnState(ReceiverPtr<T> down) : downstream(std::move(down)) {}
     ReceiverPtr<T> downstream;
     std::shared_ptr<Lifetime> lifetime = std::make_shared<Lifetime>();
 };
@@ -24,23 +23,30 @@ struct ReceiveOnState {
 template <class T>
 class ReceiveOnReceiver final : public Receiver<T> {
 public:
-    explicit ReceiveOnReceiver(std::shared_ptr<ReceiveOnState<T>> state) : state_(std::move(state)) {}
+    ReceiveOnReceiver(std::shared_ptr<MainQueue> queue, std::shared_ptr<ReceiveOnState<T>> state)
+        : queue_(std::move(queue)), state_(std::move(state))
+    {}
 
     void receive(const T& value) override
     {
-        state_->queue->async([state = state_, value] {
+        queue_->async([state = state_, value] {
             if (!state->lifetime->isCancelled()) state->downstream->receive(value);
         });
     }
     void complete() override
     {
-        state_->queue->async([state = state_] {
+        queue_->async([state = state_] {
             if (!state->lifetime->isCancelled()) state->downstream->complete();
         });
     }
-    void dropPayload() noexcept override { state_.reset(); }
+    void dropPayload() noexcept override
+    {
+        queue_.reset();
+        state_.reset();
+    }
 
 private:
+    std::shared_ptr<MainQueue> queue_;
     std::shared_ptr<ReceiveOnState<T>> state_;
 };
 
@@ -53,8 +59,8 @@ public:
 
     AnyCancellable subscribe(ReceiverPtr<T> receiver) override
     {
-        auto state = std::make_shared<ReceiveOnState<T>>(queue_, std::move(receiver));
-        state->lifetime->add(upstream_.subscribe(std::make_unique<ReceiveOnReceiver<T>>(state)));
+        auto state = std::make_shared<ReceiveOnState<T>>(std::move(receiver));
+        state->lifetime->add(upstream_.subscribe(std::make_unique<ReceiveOnReceiver<T>>(queue_, state)));
         return Lifetime::handle(state->lifetime);
     }
 

@@ -302,6 +302,21 @@ TEST(ReceiveOn, ValuesQueuedBeforeCancelAreNotDelivered)
     EXPECT_TRUE(seen.empty());
 }
 
+TEST(ReceiveOn, AQueueReleasedWithDeliveriesStillInItIsFreed)
+{
+    auto queue = std::make_shared<ManualMainQueue>();
+    const std::weak_ptr<ManualMainQueue> released = queue;
+    PassthroughSubject<int> subject;
+    {
+        const auto c = subject.receiveOn(queue).sink([](int) {});
+        subject.send(1);
+    }
+
+    queue.reset();
+
+    EXPECT_TRUE(released.expired());
+}
+
 TEST(FlatMap, MergesInnerPublishersAndCancelEndsThemAll)
 {
     PassthroughSubject<int> outer;
