@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <QScrollArea>
+
+#include "sections/layout/linear_row_layout.h"
+
+class QResizeEvent;
+class QWheelEvent;
+
+namespace zeruv {
+
+// A row of item widgets placed by a LinearRowLayout, scrolling sideways one page (the row's width)
+// at a time. A drag or a flick comes to rest at a page start, a sideways wheel turns one page per
+// notch, and an up-and-down wheel goes to the view around the row. A resize lays the items out
+// again and keeps the page that was shown.
+class LinearRowView : public QScrollArea {
+public:
+    explicit LinearRowView(LinearRowLayout layout, QWidget* parent = nullptr);
+
+    // Appends `item` to the row; the row owns it from now on and deletes it with itself.
+    void addItem(QWidget& item);
+    // The page whose start is nearest the left edge.
+    std::size_t currentPage() const;
+    // Scrolls at once so that `page` starts at the left edge, or as near as the content reaches.
+    void showPage(std::size_t page);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void relayout();
+
+    LinearRowLayout rowLayout_;
+    QWidget* content_;
+    std::vector<QWidget*> items_;
+    // The viewport width of the last layout: the scroll distance of one page.
+    int pageWidth_ = 0;
+    // Wheel movement that has not yet added up to a page turn.
+    int wheelTravel_ = 0;
+};
+
+} // namespace zeruv
