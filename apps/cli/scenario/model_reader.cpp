@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "host/url.h"
-#include "profile_detail/model/profile_detail_open_from.h"
-#include "profile_detail/model/profile_detail_share_from.h"
+#include "section_contract/config/profile_detail_open_from.h"
+#include "section_contract/config/profile_detail_share_from.h"
 #include "section_contract/data/any_dictionary.h"
 
 namespace zeruv::cli {

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "cli/scenario/json_cursor.h"
-#include "profile_detail/model/profile_detail_config.h"
+#include "section_contract/config/profile_detail_config.h"
 #include "section_contract/data/profile_detail_anthem.h"
 #include "section_contract/data/profile_detail_user.h"
 #include "section_contract/data/profile_detail_user_info.h"

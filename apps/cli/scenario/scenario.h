@@ -14,7 +14,7 @@
 #include "host/api_error.h"
 #include "host/result.h"
 #include "profile_detail/analytics/profile_open_for_user_property.h"
-#include "profile_detail/model/profile_detail_config.h"
+#include "section_contract/config/profile_detail_config.h"
 #include "section_contract/data/profile_detail_anthem.h"
 #include "section_contract/data/profile_detail_user.h"
 #include "section_contract/data/profile_detail_user_info.h"

@@ -9,6 +9,8 @@ struct Vorrel {
     static constexpr Color borderLightGray() { return Color::fromRgb(0xE4E6EA); }
     static constexpr Color textBase() { return Color::fromRgb(0x21252B); }
     static constexpr Color pageIndicatorTint() { return Color::fromRgb(0xC7CBD1); }
+    static constexpr Color lightestGray() { return Color::fromRgb(0xB9BFC8); }
+    static constexpr Color red() { return Color::fromRgb(0xFD267A); }
 };
 
 // The application's colours for single purposes.

@@ -57,10 +57,21 @@ struct AppTheme {
         bool operator==(const BrandColors&) const = default;
     };
 
+    // The colours of the experiences section: its header and page indicator.
+    struct Experiences {
+        std::optional<Color> title{};
+        std::optional<Color> episodeNumber{};
+        std::optional<Color> pageIndicator{};
+        std::optional<Color> currentPageIndicator{};
+
+        bool operator==(const Experiences&) const = default;
+    };
+
     Kind kind = Kind::standard;
     Placement placement = Placement::everywhere;
     std::optional<ProfileColors> profile{};
     std::optional<BrandColors> brand{};
+    std::optional<Experiences> experiences{};
 
     bool operator==(const AppTheme&) const = default;
 };

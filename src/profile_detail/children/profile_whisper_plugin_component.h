@@ -5,7 +5,7 @@
 
 #include "foundations/node/component.h"
 #include "profile_detail/children/profile_whisper_plugin_dependency.h"
-#include "profile_detail/data/profile_detail_config_data_manager.h"
+#include "section_contract/data/profile_detail_config_data_manager.h"
 
 namespace zeruv {
 

@@ -17,7 +17,7 @@
 #include "profile_detail/context/profile_detail_listener.h"
 #include "profile_detail/context/profile_detail_view_state.h"
 #include "profile_detail/flow/profile_detail_flow_interface.h"
-#include "profile_detail/model/profile_detail_config.h"
+#include "section_contract/config/profile_detail_config.h"
 #include "profile_detail/view/profile_detail_presentable.h"
 #include "profile_detail/view/profile_detail_receiver.h"
 #include "section_contract/data/profile_detail_user.h"

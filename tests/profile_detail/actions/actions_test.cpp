@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/streams/just.h"
-#include "profile_detail/actions/get_profile_detail_config_action.h"
+#include "section_contract/data/get_profile_detail_config_action.h"
 #include "profile_detail/actions/get_profile_detail_config_sync_action.h"
 #include "profile_detail/actions/get_profile_detail_user_sync_action.h"
 #include "profile_detail/actions/get_status_bar_height_sync_action.h"

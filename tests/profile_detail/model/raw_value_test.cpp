@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "profile_detail/model/profile_detail_open_from.h"
-#include "profile_detail/model/profile_detail_share_from.h"
+#include "section_contract/config/profile_detail_open_from.h"
+#include "section_contract/config/profile_detail_share_from.h"
 
 namespace zeruv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/model/profile_detail_config.h"
+#include "section_contract/config/profile_detail_config.h"
 
 namespace zeruv::fixtures {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile_detail/data/profile_detail_config_data_manager.h"
+#include "section_contract/data/profile_detail_config_data_manager.h"
 #include "section_contract/data/data_manager_action.h"
 
 namespace zeruv {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "host/domain/gamepad_state.h"
-#include "profile_detail/model/profile_detail_open_from.h"
-#include "profile_detail/model/profile_detail_share_from.h"
+#include "section_contract/config/profile_detail_open_from.h"
+#include "section_contract/config/profile_detail_share_from.h"
 
 namespace zeruv {
 

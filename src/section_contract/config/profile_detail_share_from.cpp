@@ -1,4 +1,4 @@
-#include "profile_detail/model/profile_detail_share_from.h"
+#include "section_contract/config/profile_detail_share_from.h"
 
 namespace zeruv {
 

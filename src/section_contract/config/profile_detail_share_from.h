@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "profile_detail/model/raw_value.h"
+#include "section_contract/config/raw_value.h"
 
 namespace zeruv {
 

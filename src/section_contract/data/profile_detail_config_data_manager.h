@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundations/streams/any_publisher.h"
-#include "profile_detail/model/profile_detail_config.h"
+#include "section_contract/config/profile_detail_config.h"
 
 namespace zeruv {
 
