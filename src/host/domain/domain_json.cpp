@@ -1,5 +1,7 @@
 #include "host/domain/domain_json.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -14,11 +16,33 @@ void putOptional(nlohmann::json& json, const char* key, const std::optional<T>& 
 }
 
 template <class T>
+T read(const nlohmann::json& json)
+{
+    return json.get<T>();
+}
+
+// nlohmann-json reads a boolean or a fraction as an integer and wraps one out of range; a count or
+// a number here is only ever a whole number that fits.
+template <>
+int read<int>(const nlohmann::json& json)
+{
+    if (!json.is_number_integer()) {
+        throw nlohmann::json::type_error::create(
+            302, std::string("type must be an integer, but is ") + json.type_name(), &json);
+    }
+    const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                                : json.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                      json.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw nlohmann::json::out_of_range::create(406, "integer out of range", &json);
+    return static_cast<int>(json.get<std::int64_t>());
+}
+
+template <class T>
 std::optional<T> getOptional(const nlohmann::json& json, const char* key)
 {
     const auto found = json.find(key);
     if (found == json.end() || found->is_null()) return std::nullopt;
-    return found->template get<T>();
+    return read<T>(*found);
 }
 
 // Only objects carry fields; anything else is refused the way a missing field is.
@@ -69,7 +93,7 @@ void to_json(nlohmann::json& json, const Episode& episode)
 void from_json(const nlohmann::json& json, Episode& episode)
 {
     requireObject(json, "an episode");
-    episode = Episode{.number = json.at("number").get<int>(),
+    episode = Episode{.number = read<int>(json.at("number")),
                       .title = getOptional<std::string>(json, "title"),
                       .imageUrl = getOptional<Url>(json, "imageUrl")};
 }
