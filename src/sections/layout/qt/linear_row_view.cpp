@@ -37,6 +37,9 @@ LinearRowView::LinearRowView(LinearRowLayout layout, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(content_);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    connect(QScroller::scroller(viewport()), &QScroller::stateChanged, this, [this](QScroller::State state) {
+        if (state == QScroller::Inactive) didSettle();
+    });
 }
 
 void LinearRowView::addItem(QWidget& item)
@@ -88,6 +91,12 @@ void LinearRowView::wheelEvent(QWheelEvent* event)
     } else if (page > 0) {
         showPage(page - 1);
     }
+    didSettle();
+}
+
+void LinearRowView::didSettle() const
+{
+    if (onDidSettleOnPage_) onDidSettleOnPage_(currentPage());
 }
 
 void LinearRowView::relayout()

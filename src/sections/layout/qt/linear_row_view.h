@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include <QScrollArea>
@@ -18,7 +20,13 @@ namespace zeruv {
 // again and keeps the page that was shown.
 class LinearRowView : public QScrollArea {
 public:
+    using DidSettleOnPage = std::function<void(std::size_t page)>;
+
     explicit LinearRowView(LinearRowLayout layout, QWidget* parent = nullptr);
+
+    // Told the page the row comes to rest on after it was moved by a drag, a flick or a scroller,
+    // or turned by the wheel; not after showPage().
+    void setOnDidSettleOnPage(DidSettleOnPage onDidSettleOnPage) { onDidSettleOnPage_ = std::move(onDidSettleOnPage); }
 
     // Appends `item` to the row; the row owns it from now on and deletes it with itself.
     void addItem(QWidget& item);
@@ -33,6 +41,7 @@ protected:
 
 private:
     void relayout();
+    void didSettle() const;
 
     LinearRowLayout rowLayout_;
     QWidget* content_;
@@ -41,6 +50,7 @@ private:
     int pageWidth_ = 0;
     // Wheel movement that has not yet added up to a page turn.
     int wheelTravel_ = 0;
+    DidSettleOnPage onDidSettleOnPage_;
 };
 
 } // namespace zeruv
