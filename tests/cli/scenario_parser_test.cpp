@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/scenario/scenario_parser.h"
+#include "host/domain/domain_json.h"
 
 namespace zeruv::cli {
 namespace {
@@ -26,8 +27,11 @@ json validScenario()
       "switches": {"profile_detail.is_tagline_card_enabled": true},
       "host": {"statusBarHeight": 47, "translations": {"common.error": "Fehler"}, "locale": "de_DE",
                "timeZone": "Europe/Berlin", "clock": "2024-02-29T23:30:00Z",
-               "previews": {"https://p.example/dreams.mp3": {"durationMs": 30000, "loadingMs": 150}}},
-      "sections": {"experiences": {"initiallyLoaded": false}, "instagram": {"initiallyLoaded": true}},
+               "previews": {"https://p.example/dreams.mp3": {"durationMs": 30000, "loadingMs": 150}},
+               "viewer": {"interests": [{"id": "it_3", "name": "Sailing"}],
+                          "series": {"title": "Lisbon", "episodes": [{"number": 1, "title": "Tram 28"}]},
+                          "showExperiences": true}},
+      "sections": {"instagram": {"initiallyLoaded": true}},
       "publications": [
         {"at": 300, "source": "user", "value": null},
         {"at": 120, "thread": "background", "source": "user", "value": {
@@ -35,7 +39,7 @@ json validScenario()
           "photo": {"id": "p1", "assets": [{"kind": "image", "url": "https://img.example/p1.jpg", "width": 640, "height": 800}]},
           "interests": [{"name": "Chess"}]
         }},
-        {"at": 500, "thread": "background", "source": "section", "section": "experiences", "value": true},
+        {"at": 500, "thread": "background", "source": "section", "section": "instagram", "value": true},
         {"at": 50, "source": "info", "userID": "u1", "value": {
           "firstName": "Ada", "birthDate": "1990-12-10T00:00:00Z", "job": "Engineer", "distanceInMiles": 2.5,
           "badgeType": "verified", "badgeColor": "#1786FF"
@@ -46,7 +50,8 @@ json validScenario()
           "name": "Dreams", "artists": ["Fleetwood Mac"], "previewURL": "https://p.example/dreams.mp3",
           "albumArt": "not a url"
         }},
-        {"at": 700, "source": "anthem", "userID": "u1", "error": {"code": 404, "description": "Not Found"}}
+        {"at": 700, "source": "anthem", "userID": "u1", "error": {"code": 404, "description": "Not Found"}},
+        {"at": 800, "thread": "background", "source": "viewer", "value": {"interests": null, "showExperiences": false}}
       ],
       "timeline": [
         {"action": "wait", "ms": 100},
@@ -82,13 +87,22 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(preview.duration, Milliseconds(30000));
     EXPECT_EQ(preview.loading, Milliseconds(150));
     EXPECT_EQ(preview.buffering, AudioPreview{}.buffering);
-    EXPECT_EQ(scenario->sections, (std::map<ProfileSectionType, bool>{{ProfileSectionType::experiences, false},
-                                                                      {ProfileSectionType::instagram, true}}));
+    EXPECT_EQ(scenario->sections, (std::map<ProfileSectionType, bool>{{ProfileSectionType::instagram, true}}));
+    // The interests are stored in the form the application keeps them in.
+    EXPECT_EQ(
+        scenario->host.viewer,
+        (ViewerChange{
+            .interests =
+                StoredChange<nlohmann::json>{json::parse(R"({"interests": [{"id": "it_3", "name": "Sailing"}]})")},
+            .series =
+                StoredChange<Series>{Series{.episodes = {Episode{.number = 1, .title = "Tram 28"}}, .title = "Lisbon"}},
+            .showExperiences = StoredChange<bool>{true},
+        }));
     ASSERT_EQ(scenario->switches.size(), 1u);
     EXPECT_EQ(scenario->switches[0].key, "profile_detail.is_tagline_card_enabled");
 
     // Publications come sorted by time.
-    ASSERT_EQ(scenario->publications.size(), 8u);
+    ASSERT_EQ(scenario->publications.size(), 9u);
     const auto& info = std::get<InfoPublication>(scenario->publications[0].value);
     EXPECT_EQ(info.userID, "u1");
     ASSERT_TRUE(info.value.has_value() && info.value->has_value());
@@ -116,7 +130,7 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(user->interests.at(0).name, "Chess");
     EXPECT_FALSE(std::get<UserPublication>(scenario->publications[4].value).user.has_value());
     const auto& report = std::get<SectionPublication>(scenario->publications[5].value);
-    EXPECT_EQ(report.section, ProfileSectionType::experiences);
+    EXPECT_EQ(report.section, ProfileSectionType::instagram);
     EXPECT_TRUE(report.loaded);
     const auto& anthem = std::get<AnthemPublication>(scenario->publications[6].value);
     EXPECT_EQ(anthem.userID, "u1");
@@ -129,6 +143,11 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_EQ(track.albumArt, "not a url");
     EXPECT_EQ(std::get<AnthemPublication>(scenario->publications[7].value).value.error(),
               Error(APIError{404, "Not Found"}));
+    // Null removes a stored value; what the change leaves out stays as it is.
+    const auto& viewer = std::get<ViewerPublication>(scenario->publications[8].value);
+    EXPECT_EQ(viewer.change, (ViewerChange{.interests = StoredChange<nlohmann::json>{},
+                                           .showExperiences = StoredChange<bool>{false}}));
+    EXPECT_EQ(viewer.written, (nlohmann::ordered_json{{"interests", nullptr}, {"showExperiences", false}}));
 
     // Steps without a time start where the one above ends; a wait lasts its duration.
     ASSERT_EQ(scenario->timeline.size(), 8u);
@@ -148,6 +167,44 @@ TEST(ScenarioParser, ReadsAValidScenario)
     EXPECT_FALSE(open.teaser1Type.has_value());
     EXPECT_TRUE(std::holds_alternative<action::TapAnthemPlay>(scenario->timeline[6].action));
     EXPECT_TRUE(std::holds_alternative<action::TapAnthemStop>(scenario->timeline[7].action));
+}
+
+TEST(ScenarioParser, ReadsTheViewersStoredValuesAsTheHostKeepsThem)
+{
+    struct Case {
+        std::string name;
+        json viewer;
+        ViewerChange expected;
+    };
+    const Series oneEpisode{.episodes = {Episode{.number = 1}}};
+    const Case cases[] = {
+        {"nothing", json::object(), ViewerChange{}},
+        {"interests, as an interests object",
+         json::parse(R"({"interests": [{"id": "it_3", "name": "Sailing"}, {"name": "Jazz"}]})"),
+         ViewerChange{.interests = StoredChange<nlohmann::json>{json::parse(
+                          R"({"interests": [{"id": "it_3", "name": "Sailing"}, {"name": "Jazz"}]})")}}},
+        {"no interests picked", json::parse(R"({"interests": []})"),
+         ViewerChange{.interests = StoredChange<nlohmann::json>{json::parse(R"({"interests": []})")}}},
+        {"a raw list, as written", json::parse(R"({"interestsRaw": [{"name": "Sailing"}]})"),
+         ViewerChange{.interests = StoredChange<nlohmann::json>{json::parse(R"([{"name": "Sailing"}])")}}},
+        {"a raw object of another form, as written", json::parse(R"({"interestsRaw": {"interests": "Sailing"}})"),
+         ViewerChange{.interests = StoredChange<nlohmann::json>{json::parse(R"({"interests": "Sailing"})")}}},
+        {"removals", json::parse(R"({"interestsRaw": null, "series": null, "showExperiences": null})"),
+         ViewerChange{.interests = StoredChange<nlohmann::json>{},
+                      .series = StoredChange<Series>{},
+                      .showExperiences = StoredChange<bool>{}}},
+        {"a series without its flag", json::parse(R"({"series": {"episodes": [{"number": 1}]}})"),
+         ViewerChange{.series = StoredChange<Series>{oneEpisode}}},
+    };
+    for (const Case& c : cases) {
+        json document = validScenario();
+        document["host"]["viewer"] = c.viewer;
+
+        const auto scenario = parseScenario(document.dump());
+
+        ASSERT_TRUE(scenario.has_value()) << c.name << ": " << describe(scenario.error());
+        EXPECT_EQ(scenario->host.viewer, c.expected) << c.name;
+    }
 }
 
 // A valid scenario with one change: `value` put at `place`, or the field removed when absent.
@@ -204,9 +261,33 @@ TEST(ScenarioParser, NamesThePlaceAndWhatWasExpected)
         {"stand-in for the module's own section", changed("/sections/bio", json{{"initiallyLoaded", true}}),
          "/sections/bio", "the module makes this section itself"},
         {"report of the module's own section", changed("/publications/2/section", "info"), "/publications/2/section",
-         "publish \"info\" data instead"},
+         "the module makes this section itself"},
         {"stand-in for the anthem", changed("/sections/anthem", json{{"initiallyLoaded", true}}), "/sections/anthem",
          "the module makes this section itself"},
+        {"stand-in for the interests", changed("/sections/interests", json{{"initiallyLoaded", true}}),
+         "/sections/interests", "the module makes this section itself"},
+        {"report of the experiences section", changed("/publications/2/section", "experiences"),
+         "/publications/2/section", "the module makes this section itself"},
+        {"viewer's interests twice", changed("/host/viewer/interestsRaw", "Sailing"), "/host/viewer/interestsRaw",
+         "either \"interests\" or \"interestsRaw\""},
+        {"viewer's interest without a name", changed("/host/viewer/interests/0/name", std::nullopt),
+         "/host/viewer/interests/0/name", "missing; expected a string"},
+        {"viewer's interests that are no list", changed("/host/viewer/interests", "Sailing"), "/host/viewer/interests",
+         "expected an array"},
+        {"viewer's episode without a number", changed("/host/viewer/series/episodes/0/number", std::nullopt),
+         "/host/viewer/series/episodes/0/number", "missing; expected an integer"},
+        {"viewer's flag that is no boolean", changed("/host/viewer/showExperiences", "yes"),
+         "/host/viewer/showExperiences", "expected a boolean"},
+        {"unknown stored value of the viewer", changed("/host/viewer/bio", "Sailing"), "/host/viewer/bio",
+         "unknown field"},
+        {"viewer change of nothing", changed("/publications/8/value", json::object()), "/publications/8/value",
+         "expected at least one of \"interests\", \"interestsRaw\", \"series\", \"showExperiences\""},
+        {"viewer change that is no object", changed("/publications/8/value", nullptr), "/publications/8/value",
+         "expected an object, found null"},
+        {"viewer change with a profile's field", changed("/publications/8/value/userID", "u1"),
+         "/publications/8/value/userID", "unknown field"},
+        {"viewer change that fails", changed("/publications/8/error", json{{"code", 500}, {"description", "x"}}),
+         "/publications/8/error", "unknown field"},
         {"anthem preview that is not absolute", changed("/publications/6/value/previewURL", "dreams.mp3"),
          "/publications/6/value/previewURL", "expected an absolute URL"},
         {"anthem artists that are no list", changed("/publications/6/value/artists", "Fleetwood Mac"),

@@ -63,13 +63,12 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {
     json scenario = fixtures::quietScenario();
     scenario["host"] = {{"statusBarHeight", 12}};
-    scenario["sections"] = {{"experiences", {{"initiallyLoaded", false}}}};
-    scenario["switches"] = {{"profile_detail.is_experiences_section_enabled", true}};
+    scenario["sections"] = {{"instagram", {{"initiallyLoaded", false}}}};
     scenario["publications"] = json::parse(R"([
       {"at": 100, "thread": "background", "source": "user",
        "value": {"userID": "u1", "firstName": "Ada", "photo": {"id": "p1"}}},
-      {"at": 200, "thread": "background", "source": "section", "section": "experiences", "value": true},
-      {"at": 300, "source": "section", "section": "experiences", "value": false}
+      {"at": 200, "thread": "background", "source": "section", "section": "instagram", "value": true},
+      {"at": 300, "source": "section", "section": "instagram", "value": false}
     ])");
     scenario["timeline"] = json::parse(R"([
       {"at": 400, "action": "tapShare"},
@@ -98,17 +97,17 @@ TEST(ScenarioRunner, TracesWhatTheScreenDoesInVirtualTime)
 {"t":100,"kind":"publish","thread":"background","source":"user","value":{"userID":"u1","firstName":"Ada"}}
 {"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
-{"t":100,"kind":"section","section":"experiences","userID":"u1","event":"built","initiallyLoaded":false}
+{"t":100,"kind":"section","section":"instagram","userID":"u1","event":"built","initiallyLoaded":false}
 {"t":100,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
-{"t":200,"kind":"publish","thread":"background","source":"section","section":"experiences","value":true}
-{"t":200,"kind":"view","thread":"main","call":"setSections","sections":["section:experiences"]}
-{"t":200,"kind":"section","section":"experiences","event":"attached"}
+{"t":200,"kind":"publish","thread":"background","source":"section","section":"instagram","value":true}
+{"t":200,"kind":"view","thread":"main","call":"setSections","sections":["section:instagram"]}
+{"t":200,"kind":"section","section":"instagram","event":"attached"}
 {"t":200,"kind":"viewState","viewState":{)" + ada +
-                                               R"(,"loadingShareLink":false,"visibleSections":["experiences"]}}
-{"t":300,"kind":"publish","thread":"main","source":"section","section":"experiences","value":false}
+                                               R"(,"loadingShareLink":false,"visibleSections":["instagram"]}}
+{"t":300,"kind":"publish","thread":"main","source":"section","section":"instagram","value":false}
 {"t":300,"kind":"view","call":"setSections","sections":[]}
-{"t":300,"kind":"section","section":"experiences","event":"detached"}
+{"t":300,"kind":"section","section":"instagram","event":"detached"}
 {"t":300,"kind":"viewState","viewState":{)" + ada +
                                                R"(,"loadingShareLink":false,"visibleSections":[]}}
 {"t":400,"kind":"viewState","viewState":{)" + ada +
@@ -173,10 +172,12 @@ TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
 )");
 }
 
-// A bundled scenario and how the column goes in it: at which time it holds which sections.
+// A bundled scenario and how the column goes in it: at which time it holds which sections, and
+// what the interests and experiences views render.
 struct BundledScenario {
     const char* file;
     const char* column;
+    const char* viewerSectionRenders = "";
 };
 
 void PrintTo(const BundledScenario& scenario, std::ostream* out)
@@ -194,48 +195,179 @@ TEST_P(BundledScenarioTest, ShowsEachSectionOnceItsDataSaysSoAndLeavesNothingAli
     ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
 
     std::vector<json> column;
+    std::vector<json> renders;
     json leaks;
     for (const auto& event : result.trace) {
         if (event["kind"] == "view" && event["call"] == "setSections") {
             column.push_back({{"t", event["t"]}, {"sections", event["sections"]}});
         }
+        if (event["kind"] == "sectionView" && event["event"] == "rendered" &&
+            (event["section"] == "interests" || event["section"] == "experiences")) {
+            renders.push_back(event);
+        }
         if (event["kind"] == "leaks") leaks = event["alive"];
     }
     expectEvents(column, GetParam().column);
+    expectEvents(renders, GetParam().viewerSectionRenders);
     EXPECT_EQ(leaks, json::array());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bundled, BundledScenarioTest,
-    ::testing::Values(
-        // The records come 2 s after the profile, on a background thread; the column keeps the
-        // plugin order whatever order they come in.
-        BundledScenario{"records_after_profile.json", R"(
+INSTANTIATE_TEST_SUITE_P(Bundled, BundledScenarioTest,
+                         ::testing::Values(
+                             // The records come 2 s after the profile, on a background thread; the column keeps the
+                             // plugin order whatever order they come in.
+                             BundledScenario{"records_after_profile.json", R"(
 {"t":2100,"sections":["section:anthem"]}
 {"t":2100,"sections":["section:bio","section:anthem"]}
 {"t":2100,"sections":["section:info","section:bio","section:anthem"]}
 )"},
-        BundledScenario{"bio_error_then_bio.json", R"(
+                             BundledScenario{"bio_error_then_bio.json", R"(
 {"t":100,"sections":["section:bio"]}
 {"t":1000,"sections":[]}
 {"t":2000,"sections":["section:bio"]}
 )"},
-        BundledScenario{"identity_gains_a_job.json", R"(
+                             BundledScenario{"identity_gains_a_job.json", R"(
 {"t":100,"sections":["section:info"]}
 {"t":1000,"sections":[]}
 {"t":2000,"sections":["section:info"]}
 )"},
-        // The first user's reports are still queued when the second user arrives; they do not
-        // touch the second user's sections.
-        BundledScenario{"second_user_while_reports_queued.json", R"(
+                             // The first user's reports are still queued when the second user arrives; they do not
+                             // touch the second user's sections.
+                             BundledScenario{"second_user_while_reports_queued.json", R"(
 {"t":1000,"sections":["section:info","section:bio"]}
+)"},
+                             // The viewer's own interests, read each time the sections are built for a user: a change
+                             // while they show waits for the next user.
+                             BundledScenario{"own_interests_change_between_openings.json", R"(
+{"t":100,"sections":["section:interests"]}
+{"t":2000,"sections":["section:interests"]}
+{"t":3000,"sections":["section:interests"]}
+)",
+                                             R"(
+{"t":100,"section":"interests","interests":["Sailing","Bouldering"],"shared":[]}
+{"t":2000,"section":"interests","interests":["Jazz piano","Sailing"],"shared":[]}
+{"t":3000,"section":"interests","interests":["Jazz piano","Sailing"],"shared":[]}
+)"},
+                             // Another user's series and interests, not the viewer's; the interests they share first.
+                             BundledScenario{"series_arrives_late.json", R"(
+{"t":1500,"sections":["section:interests","section:bio","section:experiences"]}
+)",
+                                             R"(
+{"t":1500,"section":"interests","interests":["Jazz piano","Sailing","Climbing","Skiing"],"shared":["Jazz piano","Sailing"]}
+{"t":1500,"section":"experiences","title":"Summer on the glacier","episodes":[{"number":1,"title":"The hut"},{"number":2,"title":"Crevasse drill"},{"number":3,"title":null}],"firstPage":"EP/1"}
+)"},
+                             // The viewer's series shows while its flag is on, follows a change from a background
+                             // thread, and leaves when the flag goes off from another.
+                             BundledScenario{"series_shown_then_hidden.json", R"(
+{"t":1000,"sections":["section:experiences"]}
+{"t":3000,"sections":[]}
+)",
+                                             R"(
+{"t":1000,"section":"experiences","title":"A weekend in Lisbon","episodes":[{"number":1,"title":"Tram 28"},{"number":2,"title":"Pastéis"}],"firstPage":"EP/1"}
+{"t":2000,"thread":"main","section":"experiences","episodes":[{"number":1,"title":"Tram 28"},{"number":2,"title":"Pastéis"},{"number":3,"title":"Fado night"}]}
 )"}),
-    [](const auto& info) {
-        std::string name = info.param.file;
-        name = name.substr(0, name.find('.'));
-        std::erase(name, '_');
-        return name;
-    });
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
+
+// The events of the interests and experiences sections: their place in the column, what their
+// views render, and the log.
+std::vector<json> viewerSectionEvents(const std::vector<json>& trace)
+{
+    std::vector<json> events;
+    for (const auto& event : trace) {
+        const bool viewerSection =
+            event["kind"] == "sectionView" && (event["section"] == "interests" || event["section"] == "experiences");
+        const bool column = event["kind"] == "view" && event["call"] == "setSections";
+        if (viewerSection || column || event["kind"] == "log") events.push_back(event);
+    }
+    return events;
+}
+
+TEST(ScenarioRunner, ReadsTheViewersStoredInterestsOnTheirOwnProfile)
+{
+    struct Case {
+        std::string name;
+        json viewer;
+        std::string events;
+    };
+    const Case cases[] = {
+        {"nothing stored", json::object(), ""},
+        {"no interests picked", {{"interests", json::array()}}, ""},
+        {"interests", json::parse(R"({"interests": [{"id": "it_3", "name": "Sailing"}, {"name": "Jazz"}]})"), R"(
+{"t":100,"kind":"view","call":"setSections","sections":["section:interests"]}
+{"t":100,"kind":"sectionView","section":"interests","event":"appeared"}
+{"t":100,"kind":"sectionView","section":"interests","event":"rendered","interests":["Sailing","Jazz"],"shared":[]}
+{"t":500,"kind":"sectionView","section":"interests","event":"disappeared"}
+)"},
+        {"a list that is no interests object", {{"interestsRaw", json::parse(R"([{"name": "Sailing"}])")}}, ""},
+        {"an object of another form", {{"interestsRaw", {{"interests", "Sailing"}}}}, R"(
+{"t":100,"kind":"log","level":4,"message":"Can't parse interestsJSON: {\"interests\":\"Sailing\"}"}
+)"},
+    };
+    for (const Case& c : cases) {
+        json scenario = fixtures::quietScenario();
+        scenario["config"]["isCurrentUserProfile"] = true;
+        scenario["switches"] = {{"profile_detail.is_interests_section_enabled", true}};
+        scenario["host"] = {{"viewer", c.viewer}};
+        // The profile's own interests are not the ones shown on the viewer's own profile.
+        scenario["publications"] = json::parse(R"([
+          {"at": 100, "source": "user", "value": {"userID": "viewer", "interests": [{"name": "Chess"}]}}
+        ])");
+        scenario["timeline"] = json::parse(R"([{"at": 500, "action": "end"}])");
+
+        const auto result = run(scenario);
+
+        ASSERT_FALSE(result.failure.has_value()) << c.name << ": " << describe(*result.failure);
+        SCOPED_TRACE(c.name);
+        expectEvents(viewerSectionEvents(result.trace), c.events);
+    }
+}
+
+TEST(ScenarioRunner, ShowsTheViewersStoredSeriesWhileTheyShowItAndFollowsItsChanges)
+{
+    json scenario = fixtures::quietScenario();
+    scenario["config"]["isCurrentUserProfile"] = true;
+    scenario["switches"] = {{"profile_detail.is_experiences_section_enabled", true}};
+    scenario["host"] = {{"translations", {{"profile.ep", "Folge"}}},
+                        {"viewer", json::parse(R"({"series": {"title": "Lisbon", "episodes": [{"number": 4}]}})")}};
+    scenario["publications"] = json::parse(R"([
+      {"at": 100, "source": "user", "value": {"userID": "viewer"}},
+      {"at": 200, "thread": "background", "source": "viewer", "value": {"showExperiences": true}},
+      {"at": 300, "source": "viewer", "value": {"series": null}},
+      {"at": 400, "thread": "background", "source": "viewer",
+       "value": {"series": {"title": "Porto", "episodes": [{"number": 1, "title": "Ribeira"}]}}},
+      {"at": 500, "source": "viewer", "value": {"series": {"title": "Porto", "episodes": []}}},
+      {"at": 600, "source": "viewer", "value": {"series": {"episodes": [{"number": 2}]}}},
+      {"at": 700, "thread": "background", "source": "viewer", "value": {"showExperiences": null}}
+    ])");
+    scenario["timeline"] = json::parse(R"([{"at": 800, "action": "end"}])");
+
+    const auto result = run(scenario);
+
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+    // Without the flag, without a series or without episodes there is nothing to show.
+    expectEvents(viewerSectionEvents(result.trace), R"(
+{"t":200,"kind":"view","call":"setSections","sections":["section:experiences"]}
+{"t":200,"kind":"sectionView","section":"experiences","event":"appeared"}
+{"t":200,"kind":"sectionView","thread":"main","section":"experiences","event":"rendered","title":"Lisbon","episodes":[{"number":4,"title":null}],"firstPage":"Folge/4"}
+{"t":300,"kind":"view","call":"setSections","sections":[]}
+{"t":300,"kind":"sectionView","section":"experiences","event":"disappeared"}
+{"t":400,"kind":"view","call":"setSections","sections":["section:experiences"]}
+{"t":400,"kind":"sectionView","section":"experiences","event":"appeared"}
+{"t":400,"kind":"sectionView","section":"experiences","event":"rendered","title":"Porto","episodes":[{"number":1,"title":"Ribeira"}],"firstPage":"Folge/1"}
+{"t":500,"kind":"view","call":"setSections","sections":[]}
+{"t":500,"kind":"sectionView","section":"experiences","event":"disappeared"}
+{"t":600,"kind":"view","call":"setSections","sections":["section:experiences"]}
+{"t":600,"kind":"sectionView","section":"experiences","event":"appeared"}
+{"t":600,"kind":"sectionView","section":"experiences","event":"rendered","title":null,"episodes":[{"number":2,"title":null}],"firstPage":"Folge/2"}
+{"t":700,"kind":"view","call":"setSections","sections":[]}
+{"t":700,"kind":"sectionView","section":"experiences","event":"disappeared"}
+)");
+}
 
 TEST(ScenarioRunner, PlaysTheAnthemsPreviewOnTheVirtualClockAndSilencesItWithTheScreen)
 {
@@ -371,9 +503,9 @@ TEST(ScenarioRunner, StopsAtAStepWithNothingToActOnAndStillEndsTheScreen)
          json::object(), "/timeline/0", "no reporting screen is attached"},
         {"no share sheet", json::array({profile}), json::parse(R"([{"at": 20, "action": "finishSharing"}])"),
          json::object(), "/timeline/0", "no share sheet is attached"},
-        {"section report before any profile",
-         json::parse(R"([{"at": 5, "source": "section", "section": "interests", "value": true}])"), json::array(),
-         json::object(), "/publications/0", "no interests section has been built"},
+        {"report of a section never built",
+         json::parse(R"([{"at": 5, "source": "section", "section": "instagram", "value": true}])"), json::array(),
+         json::object(), "/publications/0", "no instagram section has been built"},
         {"anthem tap without an anthem", json::array({profile}),
          json::parse(R"([{"at": 20, "action": "tapAnthemPlay"}])"), json::object(), "/timeline/0",
          "no anthem section is on screen"},

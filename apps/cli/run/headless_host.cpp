@@ -4,6 +4,7 @@
 
 #include "cli/host/fixed_app_service.h"
 #include "cli/host/fixed_whisper_suppression_provider.h"
+#include "cli/host/no_theme_context.h"
 #include "cli/host/recording_file_manager.h"
 #include "cli/host/recording_modal_window.h"
 #include "cli/host/table_translation_bundle.h"
@@ -18,19 +19,12 @@ namespace zeruv::cli {
 
 namespace {
 
-std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> makeSections(const Scenario& scenario,
-                                                                                  TraceWriter& trace)
+// The Instagram section, when the scenario offers it.
+std::shared_ptr<StandInSectionBuilder> makeInstagramSection(const Scenario& scenario, TraceWriter& trace)
 {
-    std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> sections;
-    for (int raw = 0; raw <= std::to_underlying(ProfileSectionType::interests); ++raw) {
-        const auto type = static_cast<ProfileSectionType>(raw);
-        if (!isStoodIn(type)) continue;
-        // Unless the scenario says otherwise, a stand-in waits for its own report.
-        const auto given = scenario.sections.find(type);
-        const bool initiallyLoaded = given != scenario.sections.end() && given->second;
-        sections.emplace(type, std::make_shared<StandInSectionBuilder>(trace, type, initiallyLoaded));
-    }
-    return sections;
+    const auto given = scenario.sections.find(ProfileSectionType::instagram);
+    if (given == scenario.sections.end()) return nullptr;
+    return std::make_shared<StandInSectionBuilder>(trace, ProfileSectionType::instagram, given->second);
 }
 
 std::shared_ptr<const icu::Calendar> makeCalendar(const icu::TimeZone& timeZone, const icu::Locale& locale)
@@ -58,6 +52,8 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       anthemDataManager_(std::make_shared<ScriptedAnthemDataManager>()),
       imageService_(std::make_shared<FileImageService>()),
       players_(std::make_shared<VirtualAudioPlayerServiceFactory>(trace, mainQueue_, scenario.host.previews)),
+      viewer_(std::make_shared<ViewerStorage>(scenario.host.currentUserID)),
+      viewerInterests_(viewer_->makeInterestsDataManager()), viewerSeries_(viewer_->makeSeriesDataManager()),
       clock_(std::make_shared<VirtualClock>(scenario.host.clockStart, mainQueue_)),
       locale_(scenario.host.locale.c_str()),
       timeZone_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(scenario.host.timeZone))),
@@ -66,6 +62,7 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       translationBundle_(std::make_shared<TableTranslationBundle>(scenario.host.translations)),
       localizer_(std::make_shared<Localizer>(translationBundle_, locale_)), vov_(std::make_shared<DefaultVOV>()),
       themeConfig_(std::make_shared<ProfileThemeConfig>(std::nullopt)),
+      themeContext_(std::make_shared<NoThemeContext>()),
       whisperSuppressionProvider_(std::make_shared<FixedWhisperSuppressionProvider>(scenario.host.suppressWhisper)),
       viewFactory_(std::make_shared<HeadlessViewFactory>(trace, mainQueue_)),
       sectionViewFactory_(std::make_shared<HeadlessSectionViewFactory>(trace, mainQueue_)),
@@ -79,21 +76,13 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       whisperBuilder_(std::make_shared<StandInWhisperBuilder>(trace)),
       shareBuilder_(std::make_shared<StandInShareBuilder>(trace)),
       photoViewerBuilder_(std::make_shared<StandInInstagramPhotoViewerBuilder>(trace)),
-      sections_(makeSections(scenario, trace)),
-      instagramCollectionPlugin_(std::make_shared<StandInInstagramCollectionPlugin>(
-          scenario.sections.contains(ProfileSectionType::instagram) ? sections_.at(ProfileSectionType::instagram)
-                                                                    : nullptr))
+      instagram_(makeInstagramSection(scenario, trace)),
+      instagramCollectionPlugin_(std::make_shared<StandInInstagramCollectionPlugin>(instagram_))
 {}
-
-std::shared_ptr<ProfileSectionBuilder> HeadlessHost::profileSectionBuilder(ProfileSectionType type) const
-{
-    return sections_.at(type);
-}
 
 StandInSectionBuilder* HeadlessHost::section(ProfileSectionType type) const
 {
-    const auto found = sections_.find(type);
-    return found == sections_.end() ? nullptr : found->second.get();
+    return type == ProfileSectionType::instagram ? instagram_.get() : nullptr;
 }
 
 } // namespace zeruv::cli

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "cli/host/recording_navigator.h"
@@ -8,6 +7,7 @@
 #include "cli/host/scripted_bio_data_manager.h"
 #include "cli/host/scripted_info_data_manager.h"
 #include "cli/host/scripted_profile_detail_data_manager.h"
+#include "cli/host/viewer_storage.h"
 #include "cli/scenario/scenario.h"
 #include "cli/standins/stand_in_children.h"
 #include "cli/standins/stand_in_section_builder.h"
@@ -22,9 +22,9 @@
 namespace zeruv::cli {
 
 // The host application around the screen in a headless run: in-memory services set up from the
-// scenario, players of the scenario's previews on the virtual clock, recording presentation, and
-// stand-ins for the parts the module does not make itself. Everything it writes goes to `trace`,
-// which must outlive it.
+// scenario, the viewer's stored data in memory, players of the scenario's previews on the virtual
+// clock, recording presentation, and stand-ins for the parts the module does not make itself. Everything it writes goes
+// to `trace`, which must outlive it.
 class HeadlessHost final : public ProfileDetailDependency {
 public:
     HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::shared_ptr<ManualMainQueue> mainQueue);
@@ -56,6 +56,14 @@ public:
     }
     std::shared_ptr<ImageService> imageService() const override { return imageService_; }
     std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const override { return players_; }
+    std::shared_ptr<CurrentUserProfileInterestsDataManager> currentUserProfileInterestsDataManager() const override
+    {
+        return viewerInterests_;
+    }
+    std::shared_ptr<CurrentUserExperiencesSeriesDataManager> currentUserExperiencesSeriesDataManager() const override
+    {
+        return viewerSeries_;
+    }
 
     icu::Locale locale() const override { return locale_; }
     std::shared_ptr<const icu::Calendar> calendar() const override { return calendar_; }
@@ -65,12 +73,21 @@ public:
     std::shared_ptr<const VOV> vov() const override { return vov_; }
     bool isDeprecatedDesignSystemCoverageEnabled() const override { return false; }
     std::shared_ptr<const ProfileThemeConfig> themeConfig() const override { return themeConfig_; }
+    std::shared_ptr<ThemeContextProtocol> themeContext() const override { return themeContext_; }
 
     std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory_; }
     std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override { return sectionViewFactory_; }
     std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const override { return sectionViewFactory_; }
     std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override { return audioViewFactory_; }
     std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const override { return audioViewFactory_; }
+    std::shared_ptr<ProfileInterestsViewFactory> profileInterestsViewFactory() const override
+    {
+        return sectionViewFactory_;
+    }
+    std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const override
+    {
+        return sectionViewFactory_;
+    }
     std::shared_ptr<ModalWindow> modalWindow() const override { return modalWindow_; }
     std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override { return navigator_; }
 
@@ -85,7 +102,6 @@ public:
     }
     std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilder_; }
 
-    std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override;
     std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override { return taglineBuilder_; }
     std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder_; }
     std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder_; }
@@ -100,9 +116,11 @@ public:
     ScriptedInfoDataManager& infoDataManager() const { return *infoDataManager_; }
     ScriptedBioDataManager& bioDataManager() const { return *bioDataManager_; }
     ScriptedAnthemDataManager& anthemDataManager() const { return *anthemDataManager_; }
+    ViewerStorage& viewer() const { return *viewer_; }
     const HeadlessViewFactory& views() const { return *viewFactory_; }
     const HeadlessAudioViewFactory& audioViews() const { return *audioViewFactory_; }
-    // The stand-in of a section the module does not make itself; null for the module's own.
+    // The stand-in of a section the module does not make itself; null for the module's own and for
+    // a stand-in the scenario does not offer.
     StandInSectionBuilder* section(ProfileSectionType type) const;
     const StandInShareBuilder& shareSheets() const { return *shareBuilder_; }
     const StandInUserReportBuilder& reporting() const { return *userReportBuilder_; }
@@ -120,6 +138,9 @@ private:
     const std::shared_ptr<ScriptedAnthemDataManager> anthemDataManager_;
     const std::shared_ptr<ImageService> imageService_;
     const std::shared_ptr<AudioAVPlayerServiceFactory> players_;
+    const std::shared_ptr<ViewerStorage> viewer_;
+    const std::shared_ptr<CurrentUserProfileInterestsDataManager> viewerInterests_;
+    const std::shared_ptr<CurrentUserExperiencesSeriesDataManager> viewerSeries_;
     const std::shared_ptr<const ClockProtocol> clock_;
     const icu::Locale locale_;
     const std::shared_ptr<const icu::TimeZone> timeZone_;
@@ -130,6 +151,7 @@ private:
     const std::shared_ptr<const Localizer> localizer_;
     const std::shared_ptr<const VOV> vov_;
     const std::shared_ptr<const ProfileThemeConfig> themeConfig_;
+    const std::shared_ptr<ThemeContextProtocol> themeContext_;
     const std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider_;
     const std::shared_ptr<HeadlessViewFactory> viewFactory_;
     const std::shared_ptr<HeadlessSectionViewFactory> sectionViewFactory_;
@@ -143,7 +165,7 @@ private:
     const std::shared_ptr<StandInWhisperBuilder> whisperBuilder_;
     const std::shared_ptr<StandInShareBuilder> shareBuilder_;
     const std::shared_ptr<StandInInstagramPhotoViewerBuilder> photoViewerBuilder_;
-    const std::map<ProfileSectionType, std::shared_ptr<StandInSectionBuilder>> sections_;
+    const std::shared_ptr<StandInSectionBuilder> instagram_; // null when not offered
     const std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin_;
 };
 

@@ -53,6 +53,9 @@ private:
         host_ = std::make_shared<HeadlessHost>(scenario_, trace_, queue_);
         user_ = std::make_shared<ScriptedUserDataManager>();
         listener_ = std::make_shared<TracingListener>(trace_);
+        if (auto stored = host_->viewer().apply(scenario_.host.viewer); !stored) {
+            fail("/host/viewer", stored.error().description());
+        }
         buildAndStart();
         // Publications due at one moment are made together, in the order the scenario lists them,
         // before the main queue runs: like deliveries that reach a host within one turn of its run loop.
@@ -223,51 +226,61 @@ private:
     void publish(const Publication& publication)
     {
         if (failure_) return;
-        std::visit(Overloaded{
-                       [&](const UserPublication& value) {
-                           deliverOn(publication.thread, [&] {
-                               trace_.write("publish", {{"place", publication.place},
-                                                        {"source", "user"},
-                                                        {"value", traceJsonOrNull(value.user)}});
-                               user_->publish(value.user);
-                           });
-                       },
-                       [&](const SectionPublication& value) {
-                           auto* const standIn = host_->section(value.section);
-                           const auto listener = standIn ? standIn->listener() : nullptr;
-                           if (!listener) {
-                               fail(publication.place,
-                                    "no " + std::string(toString(value.section)) + " section has been built");
-                               return;
-                           }
-                           deliverOn(publication.thread, [&] {
-                               trace_.write("publish", {{"place", publication.place},
-                                                        {"source", "section"},
-                                                        {"section", toString(value.section)},
-                                                        {"value", value.loaded}});
-                               listener->didUpdateSectionVisibility(value.section, value.loaded);
-                           });
-                       },
-                       [&](const InfoPublication& value) {
-                           deliverOn(publication.thread, [&] {
-                               tracePublish(publication, "info", value.userID, value.value);
-                               host_->infoDataManager().records.publish(value.userID, value.value);
-                           });
-                       },
-                       [&](const BioPublication& value) {
-                           deliverOn(publication.thread, [&] {
-                               tracePublish(publication, "bio", value.userID, value.value);
-                               host_->bioDataManager().records.publish(value.userID, value.value);
-                           });
-                       },
-                       [&](const AnthemPublication& value) {
-                           deliverOn(publication.thread, [&] {
-                               tracePublish(publication, "anthem", value.userID, value.value);
-                               host_->anthemDataManager().records.publish(value.userID, value.value);
-                           });
-                       },
-                   },
-                   publication.value);
+        std::visit(
+            Overloaded{
+                [&](const UserPublication& value) {
+                    deliverOn(publication.thread, [&] {
+                        trace_.write(
+                            "publish",
+                            {{"place", publication.place}, {"source", "user"}, {"value", traceJsonOrNull(value.user)}});
+                        user_->publish(value.user);
+                    });
+                },
+                [&](const SectionPublication& value) {
+                    auto* const standIn = host_->section(value.section);
+                    const auto listener = standIn ? standIn->listener() : nullptr;
+                    if (!listener) {
+                        fail(publication.place,
+                             "no " + std::string(toString(value.section)) + " section has been built");
+                        return;
+                    }
+                    deliverOn(publication.thread, [&] {
+                        trace_.write("publish", {{"place", publication.place},
+                                                 {"source", "section"},
+                                                 {"section", toString(value.section)},
+                                                 {"value", value.loaded}});
+                        listener->didUpdateSectionVisibility(value.section, value.loaded);
+                    });
+                },
+                [&](const InfoPublication& value) {
+                    deliverOn(publication.thread, [&] {
+                        tracePublish(publication, "info", value.userID, value.value);
+                        host_->infoDataManager().records.publish(value.userID, value.value);
+                    });
+                },
+                [&](const BioPublication& value) {
+                    deliverOn(publication.thread, [&] {
+                        tracePublish(publication, "bio", value.userID, value.value);
+                        host_->bioDataManager().records.publish(value.userID, value.value);
+                    });
+                },
+                [&](const AnthemPublication& value) {
+                    deliverOn(publication.thread, [&] {
+                        tracePublish(publication, "anthem", value.userID, value.value);
+                        host_->anthemDataManager().records.publish(value.userID, value.value);
+                    });
+                },
+                [&](const ViewerPublication& value) {
+                    deliverOn(publication.thread, [&] {
+                        trace_.write("publish",
+                                     {{"place", publication.place}, {"source", "viewer"}, {"value", value.written}});
+                        if (auto stored = host_->viewer().apply(value.change); !stored) {
+                            fail(publication.place, stored.error().description());
+                        }
+                    });
+                },
+            },
+            publication.value);
     }
 
     // A data manager's result for a user: its value, or the failure's description.

@@ -84,6 +84,11 @@ nlohmann::ordered_json JsonCursor::anyObject() const
     return expect(&nlohmann::ordered_json::is_object, "an object") ? *value_ : nlohmann::ordered_json::object();
 }
 
+nlohmann::ordered_json JsonCursor::anyValue() const
+{
+    return value_ ? *value_ : nlohmann::ordered_json(nullptr);
+}
+
 bool JsonCursor::boolean() const
 {
     return expect(&nlohmann::ordered_json::is_boolean, "a boolean") && value_->get<bool>();

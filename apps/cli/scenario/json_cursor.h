@@ -54,6 +54,8 @@ public:
 
     // Checks that this is an object and gives it whole, for values passed on untouched.
     nlohmann::ordered_json anyObject() const;
+    // The value whole, whatever it is; null when missing.
+    nlohmann::ordered_json anyValue() const;
 
     bool boolean() const;
     std::int64_t integer(std::int64_t min, std::int64_t max) const;

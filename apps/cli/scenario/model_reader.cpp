@@ -76,13 +76,6 @@ Episode readEpisode(const JsonCursor& cursor)
     };
 }
 
-Series readSeries(const JsonCursor& cursor)
-{
-    cursor.object({"title", "episodes"});
-    return Series{.episodes = readOptionalList(cursor["episodes"], readEpisode),
-                  .title = cursor["title"].ifPresent(readString)};
-}
-
 Interest readInterest(const JsonCursor& cursor)
 {
     cursor.object({"id", "name"});
@@ -198,6 +191,18 @@ ProfileDetailAnthem readAnthem(const JsonCursor& cursor)
         // Passed on as written: the section decides whether it is a URL.
         .albumArt = cursor["albumArt"].ifPresent(readString),
     }};
+}
+
+Series readSeries(const JsonCursor& cursor)
+{
+    cursor.object({"title", "episodes"});
+    return Series{.episodes = readOptionalList(cursor["episodes"], readEpisode),
+                  .title = cursor["title"].ifPresent(readString)};
+}
+
+std::vector<Interest> readInterests(const JsonCursor& cursor)
+{
+    return readList(cursor, readInterest);
 }
 
 std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "cli/scenario/json_cursor.h"
+#include "host/domain/interest.h"
+#include "host/domain/series.h"
 #include "section_contract/config/profile_detail_config.h"
 #include "section_contract/data/profile_detail_anthem.h"
 #include "section_contract/data/profile_detail_user.h"
@@ -15,6 +18,8 @@ ProfileDetailConfig readConfig(const JsonCursor& cursor);
 ProfileDetailUser readUser(const JsonCursor& cursor);
 ProfileDetailUserInfo readUserInfo(const JsonCursor& cursor);
 ProfileDetailAnthem readAnthem(const JsonCursor& cursor);
+Series readSeries(const JsonCursor& cursor);
+std::vector<Interest> readInterests(const JsonCursor& cursor);
 // A UTC instant written "YYYY-MM-DDTHH:MM:SSZ".
 std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor);
 

@@ -12,6 +12,7 @@
 #include "cli/scenario/audio_preview.h"
 #include "host/analytics/profile_preview_exit_method.h"
 #include "host/api_error.h"
+#include "host/domain/series.h"
 #include "host/result.h"
 #include "profile_detail/analytics/profile_open_for_user_property.h"
 #include "section_contract/config/profile_detail_config.h"
@@ -33,11 +34,11 @@ struct UserPublication {
     std::optional<ProfileDetailUser> user;
 };
 
-// Whether the runner stands in for sections of `type`: all but those the module makes itself.
+// Whether the runner stands in for sections of `type`: only the Instagram section, which the host
+// makes; the module makes all the others itself.
 constexpr bool isStoodIn(ProfileSectionType type)
 {
-    return type != ProfileSectionType::info && type != ProfileSectionType::bio && type != ProfileSectionType::anthem &&
-           type != ProfileSectionType::spotify;
+    return type == ProfileSectionType::instagram;
 }
 
 // What a section the runner stands in for says about itself: whether it has content.
@@ -64,11 +65,40 @@ struct AnthemPublication {
     Result<std::optional<ProfileDetailAnthem>> value{std::nullopt};
 };
 
-// Something a host data manager, or a stand-in section, publishes at a virtual time.
+// A new value for one of the viewer's stored values; none removes it.
+template <class Value>
+struct StoredChange {
+    std::optional<Value> value{};
+
+    bool operator==(const StoredChange&) const = default;
+};
+
+// What the host application writes into the viewer's data on the device. A value left absent
+// stays as it is.
+struct ViewerChange {
+    // The whole stored value under the interests key: an `Interests` object, or whatever the
+    // scenario writes raw.
+    std::optional<StoredChange<nlohmann::json>> interests{};
+    std::optional<StoredChange<Series>> series{};
+    std::optional<StoredChange<bool>> showExperiences{};
+
+    bool operator==(const ViewerChange&) const = default;
+};
+
+// The host changes the viewer's stored data; `written` is the change as the scenario writes it.
+struct ViewerPublication {
+    ViewerChange change;
+    nlohmann::ordered_json written;
+};
+
+// Something a host data manager, a stand-in section or the viewer's stored data publishes at a
+// virtual time.
 struct Publication {
     Milliseconds at{0};
     Delivery thread = Delivery::main;
-    std::variant<UserPublication, SectionPublication, InfoPublication, BioPublication, AnthemPublication> value;
+    std::variant<UserPublication, SectionPublication, InfoPublication, BioPublication, AnthemPublication,
+                 ViewerPublication>
+        value;
     std::string place; // where it is written in the scenario
 };
 
@@ -165,6 +195,7 @@ struct HostSettings {
     std::string timeZone = "UTC";                                    // the viewer's, an IANA name
     std::chrono::system_clock::time_point clockStart = defaultStart; // the host's clock at 0 ms
     AudioPreviews previews;                                          // what the host's player can play
+    ViewerChange viewer;                                             // the viewer's data stored before the screen opens
 };
 
 // A whole run: how the screen is opened, the host around it and what happens, in virtual time
@@ -173,7 +204,8 @@ struct Scenario {
     ProfileDetailConfig config;
     std::vector<SwitchValue> switches;
     HostSettings host;
-    // The initial loaded flag of each section the scenario names; the others keep their default.
+    // The initial loaded flag of each stood-in section the scenario names; a section it does not
+    // name is not offered.
     std::map<ProfileSectionType, bool> sections;
     std::vector<Publication> publications; // by time, in file order for equal times
     std::vector<TimelineStep> timeline;

@@ -14,6 +14,7 @@
 #include "cli/scenario/json_cursor.h"
 #include "cli/scenario/known_switches.h"
 #include "cli/scenario/model_reader.h"
+#include "host/domain/domain_json.h"
 
 namespace zeruv::cli {
 
@@ -153,12 +154,44 @@ AudioPreviews readAudioPreviews(const JsonCursor& cursor)
     return previews;
 }
 
+// A stored value's change read by `read`; null removes the value.
+template <class Value, class Read>
+std::optional<StoredChange<Value>> readStoredChange(const JsonCursor& cursor, Read read)
+{
+    if (!cursor.present()) return std::nullopt;
+    return StoredChange<Value>{cursor.ifPresent(read)};
+}
+
+nlohmann::json readStoredInterests(const JsonCursor& cursor)
+{
+    return Interests{.interests = readInterests(cursor)};
+}
+
+nlohmann::json readRawValue(const JsonCursor& cursor)
+{
+    return nlohmann::json(cursor.anyValue());
+}
+
+ViewerChange readViewerChange(const JsonCursor& cursor)
+{
+    cursor.object({"interests", "interestsRaw", "series", "showExperiences"});
+    const JsonCursor interests = cursor["interests"];
+    const JsonCursor raw = cursor["interestsRaw"];
+    if (interests.present() && raw.present()) raw.fail("expected either \"interests\" or \"interestsRaw\", not both");
+    return ViewerChange{
+        .interests = raw.present() ? readStoredChange<nlohmann::json>(raw, readRawValue)
+                                   : readStoredChange<nlohmann::json>(interests, readStoredInterests),
+        .series = readStoredChange<Series>(cursor["series"], readSeries),
+        .showExperiences = readStoredChange<bool>(cursor["showExperiences"], &JsonCursor::boolean),
+    };
+}
+
 HostSettings readHost(const JsonCursor& cursor)
 {
     HostSettings host;
     if (!cursor.present()) return host;
     cursor.object({"statusBarHeight", "currentUserID", "suppressWhisper", "whisperNote", "translations", "locale",
-                   "timeZone", "clock", "previews"});
+                   "timeZone", "clock", "previews", "viewer"});
     host.statusBarHeight = cursor["statusBarHeight"].ifPresent(&JsonCursor::number).value_or(host.statusBarHeight);
     host.currentUserID = cursor["currentUserID"].ifPresent(&JsonCursor::string).value_or(host.currentUserID);
     host.suppressWhisper = cursor["suppressWhisper"].ifPresent(&JsonCursor::boolean).value_or(false);
@@ -170,6 +203,7 @@ HostSettings readHost(const JsonCursor& cursor)
     host.timeZone = cursor["timeZone"].ifPresent(readTimeZone).value_or(host.timeZone);
     host.clockStart = cursor["clock"].ifPresent(readInstant).value_or(host.clockStart);
     host.previews = cursor["previews"].ifPresent(readAudioPreviews).value_or(AudioPreviews{});
+    host.viewer = cursor["viewer"].ifPresent(readViewerChange).value_or(ViewerChange{});
     return host;
 }
 
@@ -209,10 +243,19 @@ SectionPublication readSectionPublication(const JsonCursor& cursor)
 {
     const auto section = readSectionType(cursor["section"]);
     if (cursor["section"].present() && !isStoodIn(section)) {
-        cursor["section"].fail("the module makes this section itself; publish \"" + std::string(toString(section)) +
-                               "\" data instead");
+        cursor["section"].fail("the module makes this section itself; publish its data instead");
     }
     return SectionPublication{section, cursor["value"].boolean()};
+}
+
+ViewerPublication readViewerPublication(const JsonCursor& value)
+{
+    ViewerPublication publication{readViewerChange(value), value.anyObject()};
+    // A value that is no object has been reported as such already: only the first problem counts.
+    if (publication.written.empty()) {
+        value.fail("expected at least one of \"interests\", \"interestsRaw\", \"series\", \"showExperiences\"");
+    }
+    return publication;
 }
 
 // A record read by `read`, none (null), or with "error" instead of "value", a backend failure.
@@ -234,10 +277,12 @@ Publication readPublication(const JsonCursor& cursor)
 {
     Publication publication{.value = UserPublication{}, .place = cursor.place()};
     if (!cursor.object()) return publication;
-    enum Source { user, section, info, bio, anthem };
-    const auto source = static_cast<Source>(cursor["source"].oneOf({"user", "section", "info", "bio", "anthem"}));
+    enum Source { user, section, info, bio, anthem, viewer };
+    const auto source =
+        static_cast<Source>(cursor["source"].oneOf({"user", "section", "info", "bio", "anthem", "viewer"}));
     switch (source) {
     case user:
+    case viewer:
         cursor.object({"at", "thread", "source", "value"});
         break;
     case section:
@@ -269,6 +314,9 @@ Publication readPublication(const JsonCursor& cursor)
     case anthem:
         publication.value =
             AnthemPublication{cursor["userID"].string(), readRecordResult<ProfileDetailAnthem>(cursor, readAnthem)};
+        break;
+    case viewer:
+        publication.value = readViewerPublication(cursor["value"]);
         break;
     }
     return publication;

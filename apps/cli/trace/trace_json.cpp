@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "experiences/episode_pages.h"
+#include "interests/profile_preview_interests_view_model.h"
+
 namespace zeruv::cli {
 
 namespace {
@@ -171,6 +174,33 @@ nlohmann::ordered_json traceJson(const ProfileInfoViewState& state)
 nlohmann::ordered_json traceJson(const ProfileBioViewState& state)
 {
     return {{"bio", orNull(state.bio)}};
+}
+
+nlohmann::ordered_json traceJson(const ProfileInterestsViewState& state)
+{
+    const ProfilePreviewInterestsViewModel model(state.currentUserInterests, state.interests, state.appTheme,
+                                                 state.highlightCommonPassion);
+    nlohmann::ordered_json pills = nlohmann::ordered_json::array();
+    for (std::size_t item = 0; item < model.numberOfItems(0); ++item) pills.push_back(model.item(item)->name);
+    nlohmann::ordered_json shared = nlohmann::ordered_json::array();
+    if (model.highlightCommonPassion()) {
+        for (const auto& interest : model.commonInterests()) shared.push_back(interest.name);
+    }
+    return {{"interests", pills}, {"shared", shared}};
+}
+
+nlohmann::ordered_json traceJson(const ProfileExperiencesViewState& state,
+                                 const std::shared_ptr<const Localizer>& localizer)
+{
+    nlohmann::ordered_json episodes = nlohmann::ordered_json::array();
+    if (!state.series) return {{"title", nullptr}, {"episodes", episodes}, {"firstPage", nullptr}};
+    const EpisodePages pages(*state.series, localizer);
+    for (const auto& episode : pages.series().episodes) {
+        episodes.push_back({{"number", episode.number}, {"title", orNull(episode.title)}});
+    }
+    // Asking for a page the series does not have is logged, so an empty series is not asked.
+    const auto firstPage = pages.count() > 0 ? pages.numberTextForPage(0) : std::nullopt;
+    return {{"title", orNull(pages.series().title)}, {"episodes", episodes}, {"firstPage", orNull(firstPage)}};
 }
 
 nlohmann::ordered_json traceJson(const Color& color)

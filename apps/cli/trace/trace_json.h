@@ -4,9 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "experiences/profile_experiences_view_state.h"
 #include "foundations/streams/log.h"
 #include "host/color.h"
 #include "host/gamepad/gamepad_module_bridging_config.h"
+#include "host/localization/localizer.h"
+#include "interests/profile_interests_view_state.h"
 #include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/context/profile_detail_view_state.h"
 #include "profile_info/section/profile_info_view_state.h"
@@ -41,6 +44,12 @@ nlohmann::ordered_json traceJson(const std::string& text);
 // The name, the age, the attribute lines (`icon` by name, `text`) and the badge or null.
 nlohmann::ordered_json traceJson(const ProfileInfoViewState& state);
 nlohmann::ordered_json traceJson(const ProfileBioViewState& state);
+// The pills' names in the order the viewer sees them, and the names of those shown as shared.
+nlohmann::ordered_json traceJson(const ProfileInterestsViewState& state);
+// The series' title, its episodes' numbers and titles, and the first page's episode number text in
+// the viewer's language, as the paging row words it.
+nlohmann::ordered_json traceJson(const ProfileExperiencesViewState& state,
+                                 const std::shared_ptr<const Localizer>& localizer);
 // "#RRGGBBAA".
 nlohmann::ordered_json traceJson(const Color& color);
 

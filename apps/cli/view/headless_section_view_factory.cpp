@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "cli/view/headless_profile_bio_view.h"
+#include "cli/view/headless_profile_experiences_view.h"
 #include "cli/view/headless_profile_info_view.h"
+#include "cli/view/headless_profile_interests_view.h"
 
 namespace zeruv::cli {
 
@@ -28,6 +30,29 @@ ProfileBioView HeadlessSectionViewFactory::makeView(std::shared_ptr<ProfileBioAn
                                                     AnyPublisher<ProfileBioViewState> viewState)
 {
     auto view = std::make_shared<HeadlessProfileBioView>(trace_, mainQueue_, std::move(viewState));
+    return {view, view};
+}
+
+ProfileInterestsView HeadlessSectionViewFactory::makeView(std::shared_ptr<ProfileInterestsAnalytics> /*analytics*/,
+                                                          std::shared_ptr<const VOV> /*vov*/,
+                                                          bool /*isDeprecatedDesignSystemCoverageEnabled*/,
+                                                          std::shared_ptr<const ProfileThemeConfig> /*themeConfig*/,
+                                                          AnyPublisher<ProfileInterestsViewState> viewState)
+{
+    auto view = std::make_shared<HeadlessProfileInterestsView>(trace_, mainQueue_, std::move(viewState));
+    return {view, view};
+}
+
+ProfileExperiencesView HeadlessSectionViewFactory::makeView(std::shared_ptr<ProfileExperiencesAnalytics> /*analytics*/,
+                                                            std::shared_ptr<ImageService> /*imageService*/,
+                                                            std::shared_ptr<const VOV> /*vov*/,
+                                                            bool /*isDeprecatedDesignSystemCoverageEnabled*/,
+                                                            std::shared_ptr<const ProfileThemeConfig> /*themeConfig*/,
+                                                            std::shared_ptr<const Localizer> localizer,
+                                                            AnyPublisher<ProfileExperiencesViewState> viewState)
+{
+    auto view = std::make_shared<HeadlessProfileExperiencesView>(trace_, mainQueue_, std::move(localizer),
+                                                                 std::move(viewState));
     return {view, view};
 }
 

@@ -71,7 +71,8 @@ std::shared_ptr<ProfileDetailFlow> ProfileDetailBuilderImp::build(std::shared_pt
         context, view,
         ProfileDetailFlowImp::Children{
             .profileSectionPluginList =
-                std::make_shared<ProfileSectionPluginListImp>(component->profileSectionPluginListComponent()),
+                std::make_shared<ProfileSectionPluginListImp>(
+                    component->profileSectionPluginListComponent(dynamicBuildDependency.observeConfig.dataManager())),
             .loadedSectionsSubject = loadedSectionsSubject,
             .instagramPhotoViewerBuilder = dependency->instagramPhotoViewerBuilder(),
             .profileShareBuilder = dependency->profileShareBuilder(),

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "experiences/data/experiences_theme_data_manager_imp.h"
 #include "foundations/streams/serialized.h"
 #include "profile_detail/config/profile_detail.h"
+#include "theme/app_theme_data_manager_imp.h"
 
 namespace zeruv {
 
@@ -52,9 +54,10 @@ AnyPublisher<bool> ProfileDetailComponent::whisperEnabledPublisher() const
         .value.asPublisher();
 }
 
-std::shared_ptr<ProfileSectionPluginListComponent> ProfileDetailComponent::profileSectionPluginListComponent() const
+std::shared_ptr<ProfileSectionPluginListComponent> ProfileDetailComponent::profileSectionPluginListComponent(
+    std::shared_ptr<ProfileDetailConfigDataManager> configDataManager) const
 {
-    return std::make_shared<ProfileSectionPluginListComponent>(asParent(this));
+    return std::make_shared<ProfileSectionPluginListComponent>(asParent(this), std::move(configDataManager));
 }
 
 std::shared_ptr<ProfileTaglinePluginComponent> ProfileDetailComponent::profileTaglinePluginComponent() const
@@ -76,11 +79,6 @@ std::shared_ptr<ConfigProtocol> ProfileDetailComponent::configService() const
 std::shared_ptr<InstagramCollectionPlugin> ProfileDetailComponent::instagramCollectionPlugin() const
 {
     return parent()->instagramCollectionPlugin();
-}
-
-std::shared_ptr<ProfileSectionBuilder> ProfileDetailComponent::profileSectionBuilder(ProfileSectionType type) const
-{
-    return parent()->profileSectionBuilder(type);
 }
 
 std::shared_ptr<ProfileTaglineBuilder> ProfileDetailComponent::profileTaglineBuilder() const
@@ -181,6 +179,43 @@ std::shared_ptr<ProfileAnthemViewFactory> ProfileDetailComponent::profileAnthemV
 std::shared_ptr<SpotifyViewFactory> ProfileDetailComponent::spotifyViewFactory() const
 {
     return parent()->spotifyViewFactory();
+}
+
+AnyPublisher<std::optional<ProfileDetailUser>> ProfileDetailComponent::profileDetailUserPublisher() const
+{
+    return profileDetailUserSubject().asPublisher();
+}
+
+std::shared_ptr<CurrentUserProfileInterestsDataManager>
+ProfileDetailComponent::currentUserProfileInterestsDataManager() const
+{
+    return parent()->currentUserProfileInterestsDataManager();
+}
+
+std::shared_ptr<AppThemeDataManager> ProfileDetailComponent::appThemeDataManager() const
+{
+    return shared([this] { return std::make_shared<AppThemeDataManagerImp>(parent()->themeContext()); });
+}
+
+std::shared_ptr<ProfileInterestsViewFactory> ProfileDetailComponent::profileInterestsViewFactory() const
+{
+    return parent()->profileInterestsViewFactory();
+}
+
+std::shared_ptr<CurrentUserExperiencesSeriesDataManager>
+ProfileDetailComponent::currentUserExperiencesSeriesDataManager() const
+{
+    return parent()->currentUserExperiencesSeriesDataManager();
+}
+
+std::shared_ptr<ExperiencesThemeDataManager> ProfileDetailComponent::experiencesThemeDataManager() const
+{
+    return shared([this] { return std::make_shared<ExperiencesThemeDataManagerImp>(parent()->themeContext()); });
+}
+
+std::shared_ptr<ProfileExperiencesViewFactory> ProfileDetailComponent::profileExperiencesViewFactory() const
+{
+    return parent()->profileExperiencesViewFactory();
 }
 
 } // namespace zeruv

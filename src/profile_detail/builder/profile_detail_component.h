@@ -44,7 +44,8 @@ public:
     [[nodiscard]] AnyPublisher<bool> taglineEnabledPublisher() const;
     [[nodiscard]] AnyPublisher<bool> whisperEnabledPublisher() const;
 
-    [[nodiscard]] std::shared_ptr<ProfileSectionPluginListComponent> profileSectionPluginListComponent() const;
+    [[nodiscard]] std::shared_ptr<ProfileSectionPluginListComponent>
+    profileSectionPluginListComponent(std::shared_ptr<ProfileDetailConfigDataManager> configDataManager) const;
     [[nodiscard]] std::shared_ptr<ProfileTaglinePluginComponent> profileTaglinePluginComponent() const;
     [[nodiscard]] std::shared_ptr<ProfileWhisperPluginComponent>
     profileWhisperPluginComponent(std::shared_ptr<ProfileDetailConfigDataManager> configDataManager) const;
@@ -52,7 +53,6 @@ public:
     // For the children's scopes, from the host's dependency.
     [[nodiscard]] std::shared_ptr<ConfigProtocol> configService() const override;
     [[nodiscard]] std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override;
-    [[nodiscard]] std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override;
     [[nodiscard]] std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override;
     [[nodiscard]] std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override;
     [[nodiscard]] std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override;
@@ -73,6 +73,17 @@ public:
     [[nodiscard]] std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const override;
     [[nodiscard]] std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const override;
     [[nodiscard]] std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const override;
+    [[nodiscard]] AnyPublisher<std::optional<ProfileDetailUser>> profileDetailUserPublisher() const override;
+    [[nodiscard]] std::shared_ptr<CurrentUserProfileInterestsDataManager>
+    currentUserProfileInterestsDataManager() const override;
+    // Over the host's theme context, for this screen.
+    [[nodiscard]] std::shared_ptr<AppThemeDataManager> appThemeDataManager() const override;
+    [[nodiscard]] std::shared_ptr<ProfileInterestsViewFactory> profileInterestsViewFactory() const override;
+    [[nodiscard]] std::shared_ptr<CurrentUserExperiencesSeriesDataManager>
+    currentUserExperiencesSeriesDataManager() const override;
+    // Over the host's theme context, for this screen.
+    [[nodiscard]] std::shared_ptr<ExperiencesThemeDataManager> experiencesThemeDataManager() const override;
+    [[nodiscard]] std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const override;
 
 private:
     const std::shared_ptr<ProfileDetailUserDataManager> profileDetailUserDataManager_;

@@ -9,6 +9,8 @@
 #include "audio/anthem/profile_anthem_view_factory.h"
 #include "audio/player/audio_av_player_service_factory.h"
 #include "audio/spotify/spotify_view_factory.h"
+#include "experiences/data/current_user_experiences_series_data_manager.h"
+#include "experiences/profile_experiences_view_factory.h"
 #include "foundations/streams/current_value_subject.h"
 #include "foundations/streams/main_queue.h"
 #include "host/analytics/analytics_service.h"
@@ -16,6 +18,7 @@
 #include "host/app_service.h"
 #include "host/clock_protocol.h"
 #include "host/config/config_protocol.h"
+#include "host/domain/theme_context_protocol.h"
 #include "host/files/file_manager.h"
 #include "host/gamepad/gamepad_module_bridging_builder.h"
 #include "host/image/image_service.h"
@@ -27,6 +30,8 @@
 #include "host/reporting/user_report_builder.h"
 #include "host/style/vov.h"
 #include "host/whisper/whisper_suppression_provider.h"
+#include "interests/data/current_user_profile_interests_data_manager.h"
+#include "interests/profile_interests_view_factory.h"
 #include "profile_detail/children/instagram_collection_plugin.h"
 #include "profile_detail/children/instagram_photo_viewer_builder.h"
 #include "profile_detail/children/profile_share_builder.h"
@@ -38,7 +43,6 @@
 #include "section_contract/data/profile_detail_anthem_data_manager.h"
 #include "section_contract/data/profile_detail_bio_data_manager.h"
 #include "section_contract/data/profile_detail_info_data_manager.h"
-#include "section_contract/profile_section_builder.h"
 #include "sections/bio/profile_bio_view_factory.h"
 #include "theme/profile_theme_config.h"
 
@@ -71,6 +75,11 @@ public:
     // Makes the player of each preview the anthem section plays, over the device's shared audio
     // session.
     [[nodiscard]] virtual std::shared_ptr<AudioAVPlayerServiceFactory> audioAVPlayerServiceFactory() const = 0;
+    // The viewer's own interests and series, as the application keeps them on the device.
+    [[nodiscard]] virtual std::shared_ptr<CurrentUserProfileInterestsDataManager>
+    currentUserProfileInterestsDataManager() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<CurrentUserExperiencesSeriesDataManager>
+    currentUserExperiencesSeriesDataManager() const = 0;
 
     // The viewer: their locale (digits, kilometres or miles), their calendar in their time zone,
     // the zone whose midnight makes a birthday count, and the texts in their language.
@@ -83,6 +92,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const VOV> vov() const = 0;
     [[nodiscard]] virtual bool isDeprecatedDesignSystemCoverageEnabled() const = 0;
     [[nodiscard]] virtual std::shared_ptr<const ProfileThemeConfig> themeConfig() const = 0;
+    // The skin the application wears, followed by the sections that re-colour with it.
+    [[nodiscard]] virtual std::shared_ptr<ThemeContextProtocol> themeContext() const = 0;
 
     // Presentation.
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const = 0;
@@ -90,6 +101,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileAnthemViewFactory> profileAnthemViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileInterestsViewFactory> profileInterestsViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ModalWindow> modalWindow() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const = 0;
 
@@ -100,10 +113,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;
     [[nodiscard]] virtual std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const = 0;
 
-    // The sections (all but identity, bio, anthem and top artists) and children of the screen that
-    // are not part of the module yet; each is supplied here until its own feature builds it.
-    [[nodiscard]] virtual std::shared_ptr<ProfileSectionBuilder>
-    profileSectionBuilder(ProfileSectionType type) const = 0;
+    // The children of the screen that are not part of the module yet; each is supplied here until
+    // its own feature builds it.
     [[nodiscard]] virtual std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const = 0;

@@ -2,9 +2,11 @@
 
 #include "audio/anthem/profile_anthem_listener.h"
 #include "audio/spotify/spotify_listener.h"
+#include "experiences/profile_experiences_listener.h"
 #include "foundations/node/context.h"
 #include "host/gamepad/gamepad_module_bridging_listener.h"
 #include "host/reporting/user_report_listener.h"
+#include "interests/profile_interests_listener.h"
 #include "profile_detail/children/instagram_collection_listener.h"
 #include "profile_detail/children/instagram_photo_viewer_listener.h"
 #include "profile_detail/children/profile_share_listener.h"
@@ -21,7 +23,9 @@ namespace zeruv {
 class ProfileDetailContextInterface : public virtual Context,
                                       public virtual ProfileSectionListener,
                                       public ProfileInfoListener,
+                                      public ProfileInterestsListener,
                                       public ProfileBioListener,
+                                      public ProfileExperiencesListener,
                                       public ProfileAnthemListener,
                                       public SpotifyListener,
                                       public ProfileTaglineListener,

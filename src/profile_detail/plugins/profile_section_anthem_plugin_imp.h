@@ -2,19 +2,18 @@
 
 #include "audio/anthem/profile_anthem_builder_imp.h"
 #include "audio/anthem/profile_anthem_dependency.h"
-#include "profile_detail/plugins/profile_section_music_plugin.h"
+#include "host/domain/spotify.h"
+#include "profile_detail/plugins/profile_section_switched_plugin.h"
 
 namespace zeruv {
 
-using ProfileSectionAnthemPluginDependency = ProfileSectionMusicPluginDependency<ProfileAnthemDependency>;
-using ProfileSectionAnthemPluginComponent =
-    ProfileSectionMusicPluginComponent<ProfileAnthemDependency, ProfileAnthemBuilderImp>;
+using ProfileSectionAnthemPluginDependency = ProfileSectionSwitchedPluginDependency<ProfileAnthemDependency>;
 
 // The profile anthem section, while the music service's features are on.
 class ProfileSectionAnthemPluginImp final
-    : public ProfileSectionMusicPlugin<ProfileAnthemDependency, ProfileAnthemBuilderImp> {
+    : public ProfileSectionSwitchedPlugin<ProfileAnthemDependency, ProfileAnthemBuilderImp, &Spotify::isEnabled> {
 public:
-    using ProfileSectionMusicPlugin::ProfileSectionMusicPlugin;
+    using ProfileSectionSwitchedPlugin::ProfileSectionSwitchedPlugin;
 };
 
 } // namespace zeruv

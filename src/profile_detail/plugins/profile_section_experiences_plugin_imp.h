@@ -1,20 +1,21 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
+#include "experiences/profile_experiences_builder_imp.h"
+#include "experiences/profile_experiences_dependency.h"
 #include "profile_detail/config/profile_detail.h"
-#include "profile_detail/plugins/profile_section_plugin.h"
+#include "profile_detail/plugins/profile_section_switched_plugin.h"
 
 namespace zeruv {
 
+using ProfileSectionExperiencesPluginDependency =
+    ProfileSectionSwitchedPluginDependency<ProfileExperiencesDependency>;
+
 // The experiences section, while "is_experiences_section_enabled" is on.
-class ProfileSectionExperiencesPluginImp final : public ProfileSectionPlugin {
+class ProfileSectionExperiencesPluginImp final
+    : public ProfileSectionSwitchedPlugin<ProfileExperiencesDependency, ProfileExperiencesBuilderImp,
+                                          &ProfileDetail::isExperiencesSectionEnabled> {
 public:
-    explicit ProfileSectionExperiencesPluginImp(std::shared_ptr<ProfileSectionPluginDependency> parent)
-        : ProfileSectionPlugin(std::move(parent), ProfileSectionType::experiences,
-                               ProfileDetail::isExperiencesSectionEnabled())
-    {}
+    using ProfileSectionSwitchedPlugin::ProfileSectionSwitchedPlugin;
 };
 
 } // namespace zeruv

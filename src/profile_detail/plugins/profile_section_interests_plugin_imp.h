@@ -1,20 +1,20 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
+#include "interests/profile_interests_builder_imp.h"
+#include "interests/profile_interests_dependency.h"
 #include "profile_detail/config/profile_detail.h"
-#include "profile_detail/plugins/profile_section_plugin.h"
+#include "profile_detail/plugins/profile_section_switched_plugin.h"
 
 namespace zeruv {
 
+using ProfileSectionInterestsPluginDependency = ProfileSectionSwitchedPluginDependency<ProfileInterestsDependency>;
+
 // The interests section, while "is_interests_section_enabled" is on.
-class ProfileSectionInterestsPluginImp final : public ProfileSectionPlugin {
+class ProfileSectionInterestsPluginImp final
+    : public ProfileSectionSwitchedPlugin<ProfileInterestsDependency, ProfileInterestsBuilderImp,
+                                          &ProfileDetail::isInterestsSectionEnabled> {
 public:
-    explicit ProfileSectionInterestsPluginImp(std::shared_ptr<ProfileSectionPluginDependency> parent)
-        : ProfileSectionPlugin(std::move(parent), ProfileSectionType::interests,
-                               ProfileDetail::isInterestsSectionEnabled())
-    {}
+    using ProfileSectionSwitchedPlugin::ProfileSectionSwitchedPlugin;
 };
 
 } // namespace zeruv

@@ -1,28 +1,34 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "foundations/node/component.h"
 #include "profile_detail/plugins/profile_section_anthem_plugin_imp.h"
-#include "profile_detail/plugins/profile_section_plugin_dependency.h"
+#include "profile_detail/plugins/profile_section_experiences_plugin_imp.h"
+#include "profile_detail/plugins/profile_section_interests_plugin_imp.h"
 #include "profile_detail/plugins/profile_section_plugin_list_dependency.h"
 #include "profile_detail/plugins/profile_section_spotify_plugin_imp.h"
+#include "section_contract/data/profile_detail_config_data_manager.h"
 
 namespace zeruv {
 
-// The scope of the section plugins; each plugin's own component has it as parent.
+// The scope of the section plugins, for one screen and its configuration; each plugin's own
+// component has it as parent.
 class ProfileSectionPluginListComponent : public Component<ProfileSectionPluginListDependency>,
-                                          public ProfileSectionPluginDependency,
                                           public ProfileInfoDependency,
                                           public ProfileBioDependency,
                                           public ProfileSectionAnthemPluginDependency,
-                                          public ProfileSectionSpotifyPluginDependency {
+                                          public ProfileSectionSpotifyPluginDependency,
+                                          public ProfileSectionInterestsPluginDependency,
+                                          public ProfileSectionExperiencesPluginDependency {
 public:
-    using Component::Component;
+    ProfileSectionPluginListComponent(std::shared_ptr<ProfileSectionPluginListDependency> parent,
+                                      std::shared_ptr<ProfileDetailConfigDataManager> configDataManager)
+        : Component(std::move(parent)), configDataManager_(std::move(configDataManager))
+    {}
 
     [[nodiscard]] std::shared_ptr<ConfigProtocol> configService() const override { return parent()->configService(); }
-    [[nodiscard]] std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override
-    {
-        return parent()->profileSectionBuilder(type);
-    }
     [[nodiscard]] std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const
     {
         return parent()->instagramCollectionPlugin();
@@ -78,6 +84,45 @@ public:
     {
         return parent()->spotifyViewFactory();
     }
+
+    // For the interests and experiences sections.
+    [[nodiscard]] std::shared_ptr<ProfileDetailConfigDataManager> profileDetailConfigDataManager() const override
+    {
+        return configDataManager_;
+    }
+    [[nodiscard]] AnyPublisher<std::optional<ProfileDetailUser>> profileDetailUserPublisher() const override
+    {
+        return parent()->profileDetailUserPublisher();
+    }
+    [[nodiscard]] std::shared_ptr<CurrentUserProfileInterestsDataManager>
+    currentUserProfileInterestsDataManager() const override
+    {
+        return parent()->currentUserProfileInterestsDataManager();
+    }
+    [[nodiscard]] std::shared_ptr<AppThemeDataManager> appThemeDataManager() const override
+    {
+        return parent()->appThemeDataManager();
+    }
+    [[nodiscard]] std::shared_ptr<ProfileInterestsViewFactory> profileInterestsViewFactory() const override
+    {
+        return parent()->profileInterestsViewFactory();
+    }
+    [[nodiscard]] std::shared_ptr<CurrentUserExperiencesSeriesDataManager>
+    currentUserExperiencesSeriesDataManager() const override
+    {
+        return parent()->currentUserExperiencesSeriesDataManager();
+    }
+    [[nodiscard]] std::shared_ptr<ExperiencesThemeDataManager> experiencesThemeDataManager() const override
+    {
+        return parent()->experiencesThemeDataManager();
+    }
+    [[nodiscard]] std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const override
+    {
+        return parent()->profileExperiencesViewFactory();
+    }
+
+private:
+    const std::shared_ptr<ProfileDetailConfigDataManager> configDataManager_;
 };
 
 } // namespace zeruv

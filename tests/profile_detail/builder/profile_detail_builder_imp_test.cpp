@@ -15,16 +15,19 @@
 #include "doubles/host_doubles.h"
 #include "doubles/own_sections_doubles.h"
 #include "doubles/spy_view.h"
+#include "doubles/viewer_sections_doubles.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "foundations/streams/manual_main_queue.h"
 #include "host/analytics/recording_analytics_service.h"
 #include "host/api_error.h"
+#include "host/domain/domain_json.h"
 #include "host/domain/spotify.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
 #include "profile_detail/children/instagram_collection_listener.h"
 #include "profile_detail/config/profile_detail.h"
 #include "profile_detail/data/profile_detail_config_data_manager_imp.h"
 #include "support/profile_detail_fixtures.h"
+#include "theme/fake_theme_context.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -80,7 +83,8 @@ private:
 };
 
 // What a host provides: in-memory services, recording presenters and stand-in children.
-class ScreenDependency final : public WithAudioSections<WithOwnSections<ProfileDetailDependency>> {
+class ScreenDependency final
+    : public WithViewerSections<WithAudioSections<WithOwnSections<ProfileDetailDependency>>> {
 public:
     explicit ScreenDependency(Journal& journal)
         : viewFactory(std::make_shared<SpyViewFactory>(journal)),
@@ -92,9 +96,7 @@ public:
           shareBuilder(std::make_shared<FakeShareBuilder>(journal)),
           viewerBuilder(std::make_shared<FakePhotoViewerBuilder>(journal))
     {
-        for (const auto type : {Type::instagram, Type::experiences, Type::interests}) {
-            sections[type] = std::make_shared<FakeSectionBuilder>(type, false, journal);
-        }
+        sections[Type::instagram] = std::make_shared<FakeSectionBuilder>(Type::instagram, false, journal);
         instagram = std::make_shared<FakeInstagramCollectionPlugin>(sections[Type::instagram]);
     }
 
@@ -117,10 +119,7 @@ public:
     }
     std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override { return instagram; }
     std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilderDouble; }
-    std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override
-    {
-        return sections.at(type);
-    }
+    std::shared_ptr<ThemeContextProtocol> themeContext() const override { return themes; }
     std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override { return taglineBuilder; }
     std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder; }
     std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder; }
@@ -145,6 +144,7 @@ public:
     const std::shared_ptr<FakeWhisperBuilder> whisperBuilder;
     const std::shared_ptr<FakeShareBuilder> shareBuilder;
     const std::shared_ptr<FakePhotoViewerBuilder> viewerBuilder;
+    const std::shared_ptr<FakeThemeContext> themes = std::make_shared<FakeThemeContext>();
     std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> sections;
     std::shared_ptr<FakeInstagramCollectionPlugin> instagram;
 };
@@ -307,6 +307,61 @@ TEST_F(ProfileDetailBuilderImpTest, WithoutTheMusicServiceNeitherMusicSectionIsB
     EXPECT_THAT(dependency->spotifyViews->views, IsEmpty());
 }
 
+TEST_F(ProfileDetailBuilderImpTest, InterestsAndExperiencesFollowAProfileThatGainsThemLater)
+{
+    publishAnasSections(*dependency);
+    dependency->config->set(ProfileDetail::isInterestsSectionEnabled(), true);
+    dependency->config->set(ProfileDetail::isExperiencesSectionEnabled(), true);
+    const auto screen = showScreen();
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio));
+
+    auto withBoth = ana();
+    withBoth.interests = {Interest{.id = "i1", .name = "Climbing"}};
+    withBoth.series = Series{.episodes = {Episode{.number = 1}}, .title = "Firsts"};
+    std::thread([&] { users->publish(withBoth); }).join();
+    dependency->queue->drain();
+
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::interests, Type::bio, Type::experiences));
+    ASSERT_EQ(view()->sections.size(), 4U);
+    EXPECT_EQ(view()->sections[1], dependency->interestsViews->made[0].view.lock());
+    EXPECT_EQ(view()->sections[3], dependency->experiencesViews->made[0].view.lock());
+    EXPECT_EQ(dependency->interestsViews->currentViewState()->interests, withBoth.interests);
+    EXPECT_TRUE(dependency->interestsViews->currentViewState()->highlightCommonPassion);
+    EXPECT_EQ(dependency->experiencesViews->currentViewState()->series, withBoth.series);
+
+    withBoth.interests.clear();
+    users->publish(withBoth);
+    dependency->queue->drain();
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio, Type::experiences));
+}
+
+TEST_F(ProfileDetailBuilderImpTest, OnTheViewersOwnProfileTheSectionsShowWhatTheViewerStored)
+{
+    publishAnasSections(*dependency);
+    dependency->config->set(ProfileDetail::isInterestsSectionEnabled(), true);
+    dependency->config->set(ProfileDetail::isExperiencesSectionEnabled(), true);
+    const std::vector<Interest> stored{Interest{.id = "i9", .name = "Chess"}};
+    ASSERT_TRUE(dependency->userDefaults->setObject(dependency->interestsKey, Interests{.interests = stored}));
+    const Series series{.episodes = {Episode{.number = 1}, Episode{.number = 2}}, .title = "Mine"};
+    ASSERT_TRUE(dependency->viewerValues->set(dependency->seriesKey, series));
+    auto ownProfile = screenConfig(ProfileDetailOpenFrom::profilePreview);
+    ownProfile.isCurrentUserProfile = true;
+
+    const auto screen = showScreen(ownProfile);
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::interests, Type::bio));
+    EXPECT_EQ(dependency->interestsViews->currentViewState()->interests, stored);
+    EXPECT_FALSE(dependency->interestsViews->currentViewState()->highlightCommonPassion);
+
+    std::thread([&] { ASSERT_TRUE(dependency->viewerValues->set(dependency->showSeriesKey, true)); }).join();
+    dependency->queue->drain();
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::interests, Type::bio, Type::experiences));
+    EXPECT_EQ(dependency->experiencesViews->currentViewState()->series, series);
+
+    ASSERT_TRUE(dependency->viewerValues->set(dependency->showSeriesKey, false));
+    dependency->queue->drain();
+    EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::interests, Type::bio));
+}
+
 TEST_F(ProfileDetailBuilderImpTest, TheViewsTapsReachTheScreensLogicAndTheHost)
 {
     const auto screen = showScreen();
@@ -414,6 +469,8 @@ TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscr
     dependency->instagram->isEnabled = true;
     {
         publishAnasSections(*dependency);
+        dependency->config->set(ProfileDetail::isInterestsSectionEnabled(), true);
+        dependency->config->set(ProfileDetail::isExperiencesSectionEnabled(), true);
         auto screen = showScreen(screenConfig(ProfileDetailOpenFrom::likesYou));
         dependency->config->set(ProfileDetail::isTaglineEnabled(), true);
         dependency->config->set(ProfileDetail::isWhisperEnabled(), true);
@@ -448,6 +505,7 @@ TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscr
     EXPECT_EQ(*dependency->config->liveObservers, 0);
     EXPECT_EQ(*dependency->info->dataManager->liveObservers, 0);
     EXPECT_EQ(*dependency->bio->dataManager->liveObservers, 0);
+    EXPECT_EQ(dependency->themes->observerCount(), 0U);
 }
 
 } // namespace

@@ -12,11 +12,20 @@
 #include "doubles/child_flow_doubles.h"
 #include "doubles/counting_config_service.h"
 #include "doubles/own_sections_doubles.h"
+#include "doubles/viewer_sections_doubles.h"
+#include "experiences/data/experiences_theme_data_manager_imp.h"
+#include "experiences/profile_experiences_builder_imp.h"
+#include "foundations/streams/just.h"
 #include "host/domain/spotify.h"
+#include "interests/profile_interests_builder_imp.h"
 #include "profile_detail/config/profile_detail.h"
+#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
 #include "profile_detail/plugins/profile_section_plugin_list_imp.h"
 #include "profile_info/section/profile_info_builder_imp.h"
 #include "sections/bio/profile_bio_builder_imp.h"
+#include "support/profile_detail_fixtures.h"
+#include "theme/app_theme_data_manager_imp.h"
+#include "theme/fake_theme_context.h"
 
 using ::testing::ElementsAreArray;
 using namespace zeruv;
@@ -40,34 +49,43 @@ public:
     std::shared_ptr<ProfileSectionBuilder> builder;
 };
 
-class SectionsDependency final : public WithAudioSections<WithOwnSections<ProfileSectionPluginListDependency>> {
+class SectionsDependency final
+    : public WithViewerSections<WithAudioSections<WithOwnSections<ProfileSectionPluginListDependency>>> {
 public:
     explicit SectionsDependency(Journal& journal)
+        : instagramBuilder(std::make_shared<FakeSectionBuilder>(Type::instagram, true, journal))
     {
-        for (const auto type : {Type::instagram, Type::experiences, Type::interests}) {
-            builders[type] = std::make_shared<FakeSectionBuilder>(type, true, journal);
-        }
-        instagram->builder = builders[Type::instagram];
+        instagram->builder = instagramBuilder;
     }
 
     std::shared_ptr<ConfigProtocol> configService() const override { return config; }
     std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override { return instagram; }
-    std::shared_ptr<ProfileSectionBuilder> profileSectionBuilder(ProfileSectionType type) const override
+    AnyPublisher<std::optional<ProfileDetailUser>> profileDetailUserPublisher() const override
     {
-        return builders.at(type);
+        return Just(std::optional<ProfileDetailUser>());
+    }
+    std::shared_ptr<AppThemeDataManager> appThemeDataManager() const override
+    {
+        return std::make_shared<AppThemeDataManagerImp>(themes);
+    }
+    std::shared_ptr<ExperiencesThemeDataManager> experiencesThemeDataManager() const override
+    {
+        return std::make_shared<ExperiencesThemeDataManagerImp>(themes);
     }
 
     const std::shared_ptr<CountingConfigService> config = std::make_shared<CountingConfigService>();
+    const std::shared_ptr<FakeThemeContext> themes = std::make_shared<FakeThemeContext>();
     const std::shared_ptr<FakeInstagramCollectionPlugin> instagram = std::make_shared<FakeInstagramCollectionPlugin>();
-    std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> builders;
+    const std::shared_ptr<FakeSectionBuilder> instagramBuilder;
 };
 
-// The module makes the identity, bio, anthem and top-artists sections itself; the others are the
-// dependency's.
+// The module makes every section itself but the Instagram one, which is the dependency's.
 ProfileSectionType typeOf(const ProfileSectionBuilder& builder)
 {
     if (dynamic_cast<const ProfileInfoBuilderImp*>(&builder)) return Type::info;
+    if (dynamic_cast<const ProfileInterestsBuilderImp*>(&builder)) return Type::interests;
     if (dynamic_cast<const ProfileBioBuilderImp*>(&builder)) return Type::bio;
+    if (dynamic_cast<const ProfileExperiencesBuilderImp*>(&builder)) return Type::experiences;
     if (dynamic_cast<const ProfileAnthemBuilderImp*>(&builder)) return Type::anthem;
     if (dynamic_cast<const SpotifyBuilderImp*>(&builder)) return Type::spotify;
     return dynamic_cast<const FakeSectionBuilder&>(builder).type();
@@ -84,7 +102,8 @@ protected:
 
     Journal journal;
     const std::shared_ptr<SectionsDependency> dependency = std::make_shared<SectionsDependency>(journal);
-    ProfileSectionPluginListImp list{std::make_shared<ProfileSectionPluginListComponent>(dependency)};
+    ProfileSectionPluginListImp list{std::make_shared<ProfileSectionPluginListComponent>(
+        dependency, std::make_shared<ProfileDetailConfigDataManagerImp>(fixtures::sampleConfig()))};
 };
 
 struct SwitchCase {
