@@ -26,6 +26,7 @@
 #include "host/style/default_vov.h"
 #include "profile_detail/doubles/subscription_counter.h"
 #include "profile_detail/support/profile_detail_fixtures.h"
+#include "section_contract/support/section_listeners.h"
 #include "theme/fake_theme_context.h"
 
 namespace zeruv {
@@ -162,43 +163,11 @@ public:
         std::make_shared<Localizer>(std::make_shared<DefaultTranslationBundle>(), icu::Locale("en_US"));
 };
 
-// One report of a section listener; the thread it came on does not take part in comparisons.
-struct Report {
-    ProfileSectionType type;
-    bool isLoaded;
-    std::thread::id thread{};
-
-    bool operator==(const Report& other) const { return type == other.type && isLoaded == other.isLoaded; }
-};
-
-inline void PrintTo(const Report& report, std::ostream* out)
-{
-    *out << toString(report.type) << (report.isLoaded ? " loaded" : " not loaded");
-}
-
-inline Report experiencesReport(bool isLoaded)
+inline SectionReport experiencesReport(bool isLoaded)
 {
     return {ProfileSectionType::experiences, isLoaded};
 }
 
-// Remembers every report of the experiences section, from any thread.
-class SpyExperiencesListener final : public ProfileExperiencesListener {
-public:
-    void didUpdateSectionVisibility(ProfileSectionType type, bool isLoaded) override
-    {
-        const std::lock_guard lock(mutex_);
-        reports_.push_back({type, isLoaded, std::this_thread::get_id()});
-    }
-
-    std::vector<Report> reports() const
-    {
-        const std::lock_guard lock(mutex_);
-        return reports_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Report> reports_;
-};
+using SpyExperiencesListener = SpySectionListener<ProfileExperiencesListener>;
 
 } // namespace zeruv::testing

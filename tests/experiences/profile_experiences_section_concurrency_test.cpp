@@ -9,34 +9,14 @@
 
 #include "experiences/experiences_section_dependency.h"
 #include "experiences/profile_experiences_builder_imp.h"
+#include "section_contract/support/section_listeners.h"
 
 namespace zeruv {
 namespace {
 
 using namespace zeruv::testing;
 
-class LastReportListener final : public ProfileExperiencesListener {
-public:
-    // Takes a little while, as a real listener does, so that reports of overlapping deliveries
-    // would have time to cross.
-    void didUpdateSectionVisibility(ProfileSectionType /*type*/, bool isLoaded) override
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(2);
-        while (std::chrono::steady_clock::now() < until) {}
-        const std::lock_guard lock(mutex_);
-        last_ = isLoaded;
-    }
-
-    std::optional<bool> last() const
-    {
-        const std::lock_guard lock(mutex_);
-        return last_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::optional<bool> last_;
-};
+using LastReport = LastReportListener<ProfileExperiencesListener>;
 
 // The host may deliver the profile on one thread while the viewer's flag is written on another.
 // Whatever both end on, the section must show the series they call for, and its last report must
@@ -53,7 +33,7 @@ TEST(ProfileExperiencesSectionConcurrencyTest, TheSectionEndsOnTheLatestProfileA
         const auto dependency = std::make_shared<ExperiencesSectionDependency>();
         dependency->config.isCurrentUserProfile = isCurrentUserProfile;
         dependency->storeViewerSeries(viewers);
-        const auto listener = std::make_shared<LastReportListener>();
+        const auto listener = std::make_shared<LastReport>();
         const auto section =
             ProfileExperiencesBuilderImp(dependency).build(std::weak_ptr<ProfileExperiencesListener>(listener), "u1");
 

@@ -26,6 +26,7 @@
 #include "interests/profile_interests_view_factory.h"
 #include "profile_detail/doubles/subscription_counter.h"
 #include "profile_detail/support/profile_detail_fixtures.h"
+#include "section_contract/support/section_listeners.h"
 
 namespace zeruv {
 
@@ -168,43 +169,11 @@ public:
     const std::shared_ptr<const ProfileThemeConfig> theme = std::make_shared<ProfileThemeConfig>(std::nullopt);
 };
 
-// One report of a section listener; the thread it came on does not take part in comparisons.
-struct Report {
-    ProfileSectionType type;
-    bool isLoaded;
-    std::thread::id thread{};
-
-    bool operator==(const Report& other) const { return type == other.type && isLoaded == other.isLoaded; }
-};
-
-inline void PrintTo(const Report& report, std::ostream* out)
-{
-    *out << toString(report.type) << (report.isLoaded ? " loaded" : " not loaded");
-}
-
-inline Report interestsReport(bool isLoaded)
+inline SectionReport interestsReport(bool isLoaded)
 {
     return {ProfileSectionType::interests, isLoaded};
 }
 
-// Remembers every report of the interests section, from any thread.
-class SpyInterestsListener final : public ProfileInterestsListener {
-public:
-    void didUpdateSectionVisibility(ProfileSectionType type, bool isLoaded) override
-    {
-        const std::lock_guard lock(mutex_);
-        reports_.push_back({type, isLoaded, std::this_thread::get_id()});
-    }
-
-    std::vector<Report> reports() const
-    {
-        const std::lock_guard lock(mutex_);
-        return reports_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Report> reports_;
-};
+using SpyInterestsListener = SpySectionListener<ProfileInterestsListener>;
 
 } // namespace zeruv::testing

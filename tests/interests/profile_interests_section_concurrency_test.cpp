@@ -12,34 +12,14 @@
 #include "host/domain/session.h"
 #include "interests/interests_section_dependency.h"
 #include "interests/profile_interests_builder_imp.h"
+#include "section_contract/support/section_listeners.h"
 
 namespace zeruv {
 namespace {
 
 using namespace zeruv::testing;
 
-class LastReportListener final : public ProfileInterestsListener {
-public:
-    // Takes a little while, as a real listener does, so that reports of overlapping deliveries
-    // would have time to cross.
-    void didUpdateSectionVisibility(ProfileSectionType /*type*/, bool isLoaded) override
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(2);
-        while (std::chrono::steady_clock::now() < until) {}
-        const std::lock_guard lock(mutex_);
-        last_ = isLoaded;
-    }
-
-    std::optional<bool> last() const
-    {
-        const std::lock_guard lock(mutex_);
-        return last_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::optional<bool> last_;
-};
+using LastReport = LastReportListener<ProfileInterestsListener>;
 
 // The host may deliver the profile on one thread while a switch flips on another. Whatever both
 // end on, the section must show that and its last report must say whether it is content.
@@ -52,7 +32,7 @@ TEST(ProfileInterestsSectionConcurrencyTest, TheSectionEndsOnTheLatestProfileAnd
         const auto dependency = std::make_shared<InterestsSectionDependency>();
         dependency->config.openFrom = ProfileDetailOpenFrom::likeNotification;
         dependency->switches->setValue(Flurry::usingUIEngine(), true);
-        const auto listener = std::make_shared<LastReportListener>();
+        const auto listener = std::make_shared<LastReport>();
         const auto section =
             ProfileInterestsBuilderImp(dependency).build(std::weak_ptr<ProfileInterestsListener>(listener), "u1");
 

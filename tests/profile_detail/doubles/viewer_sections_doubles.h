@@ -10,7 +10,7 @@
 #include "host/storage/user_defaults_imp.h"
 #include "interests/data/current_user_profile_interests_data_manager_imp.h"
 #include "interests/profile_interests_view_factory.h"
-#include "doubles/spy_section_view.h"
+#include "section_contract/support/spy_section_view.h"
 
 namespace zeruv::testing {
 

@@ -14,6 +14,7 @@
 #include "profile_info/section/profile_info_builder_imp.h"
 #include "profile_info/support/info_section_dependency.h"
 #include "profile_info/support/info_view_state_printer.h"
+#include "section_contract/support/section_listeners.h"
 
 namespace zeruv {
 namespace {
@@ -22,43 +23,17 @@ using ::testing::ElementsAre;
 using namespace zeruv::testing;
 using Icon = ProfileInfoIconType;
 
-struct Report {
-    ProfileSectionType type;
-    bool isLoaded;
-    std::thread::id thread;
+using SpyInfoListener = SpySectionListener<ProfileInfoListener>;
 
-    bool operator==(const Report& other) const { return type == other.type && isLoaded == other.isLoaded; }
-};
-
-class SpyInfoListener final : public ProfileInfoListener {
-public:
-    void didUpdateSectionVisibility(ProfileSectionType type, bool isLoaded) override
-    {
-        const std::lock_guard lock(mutex_);
-        reports_.push_back({type, isLoaded, std::this_thread::get_id()});
-    }
-
-    std::vector<Report> reports() const
-    {
-        const std::lock_guard lock(mutex_);
-        return reports_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Report> reports_;
-};
-
-// Only a section listener, not one of the identity section.
 class PlainSectionListener final : public ProfileSectionListener {
 public:
     void didUpdateSectionVisibility(ProfileSectionType /*type*/, bool /*isLoaded*/) override { ++calls; }
     int calls = 0;
 };
 
-Report infoReport(bool isLoaded)
+SectionReport infoReport(bool isLoaded)
 {
-    return {ProfileSectionType::info, isLoaded, {}};
+    return {ProfileSectionType::info, isLoaded};
 }
 
 ProfileDetailUserInfo fullRecord()

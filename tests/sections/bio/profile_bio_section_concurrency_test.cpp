@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "section_contract/support/section_listeners.h"
 #include "sections/bio/profile_bio_builder_imp.h"
 #include "sections/bio/support/bio_section_dependency.h"
 
@@ -16,28 +17,7 @@ namespace {
 
 using namespace zeruv::testing;
 
-class LastReportListener final : public ProfileBioListener {
-public:
-    // Takes a little while, as a real listener does, so that reports of overlapping deliveries
-    // would have time to cross.
-    void didUpdateSectionVisibility(ProfileSectionType /*type*/, bool isLoaded) override
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(2);
-        while (std::chrono::steady_clock::now() < until) {}
-        const std::lock_guard lock(mutex_);
-        last_ = isLoaded;
-    }
-
-    std::optional<bool> last() const
-    {
-        const std::lock_guard lock(mutex_);
-        return last_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::optional<bool> last_;
-};
+using LastReport = LastReportListener<ProfileBioListener>;
 
 // A host may deliver one user's bio on two threads at once. Whatever bio the section ends on, its
 // last report must say whether that bio is content, or the screen keeps an empty section in the
@@ -48,7 +28,7 @@ TEST(ProfileBioSectionConcurrencyTest, TheLastReportMatchesTheBioTheSectionEndsO
     constexpr int biosBeforeStop = 50;
     for (int round = 0; round < rounds; ++round) {
         const auto dependency = std::make_shared<BioSectionDependency>();
-        const auto listener = std::make_shared<LastReportListener>();
+        const auto listener = std::make_shared<LastReport>();
         ProfileBioBuilderImp builder{dependency};
         const auto section = builder.build(std::weak_ptr<ProfileBioListener>(listener), "u1");
 

@@ -11,6 +11,7 @@
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
 #include "host/api_error.h"
+#include "section_contract/support/section_listeners.h"
 #include "sections/bio/profile_bio_builder_imp.h"
 #include "sections/bio/support/bio_section_dependency.h"
 
@@ -20,37 +21,7 @@ namespace {
 using ::testing::ElementsAre;
 using namespace zeruv::testing;
 
-struct Report {
-    ProfileSectionType type;
-    bool isLoaded;
-    std::thread::id thread;
-
-    bool operator==(const Report& other) const { return type == other.type && isLoaded == other.isLoaded; }
-};
-
-void PrintTo(const Report& report, std::ostream* out)
-{
-    *out << toString(report.type) << (report.isLoaded ? " loaded" : " not loaded");
-}
-
-class SpyBioListener final : public ProfileBioListener {
-public:
-    void didUpdateSectionVisibility(ProfileSectionType type, bool isLoaded) override
-    {
-        const std::lock_guard lock(mutex_);
-        reports_.push_back({type, isLoaded, std::this_thread::get_id()});
-    }
-
-    std::vector<Report> reports() const
-    {
-        const std::lock_guard lock(mutex_);
-        return reports_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Report> reports_;
-};
+using SpyBioListener = SpySectionListener<ProfileBioListener>;
 
 class PlainSectionListener final : public ProfileSectionListener {
 public:
@@ -58,9 +29,9 @@ public:
     int calls = 0;
 };
 
-Report bioReport(bool isLoaded)
+SectionReport bioReport(bool isLoaded)
 {
-    return {ProfileSectionType::bio, isLoaded, {}};
+    return {ProfileSectionType::bio, isLoaded};
 }
 
 const FakeBioDataManager::Value failure = std::unexpected(Error(APIError{500, "Server error"}));
@@ -161,8 +132,7 @@ TEST_F(ProfileBioSectionTest, FollowsTheBioAndReportsFromItsBuildToItsReleaseSta
     publish(std::optional<std::string>("Hello again"));
 
     EXPECT_EQ(viewState(), ProfileBioViewState{"Hello again"});
-    EXPECT_THAT(listener->reports(),
-                ElementsAre(bioReport(false), bioReport(true), bioReport(false), bioReport(true)));
+    EXPECT_THAT(listener->reports(), ElementsAre(bioReport(false), bioReport(true), bioReport(false), bioReport(true)));
 }
 
 TEST_F(ProfileBioSectionTest, ReportsOnTheThreadTheBioArrivesOn)
