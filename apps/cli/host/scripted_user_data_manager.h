@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundations/streams/current_value_subject.h"
-#include "profile_detail/data/profile_detail_user_data_manager.h"
+#include "section_contract/data/profile_detail_user_data_manager.h"
 
 namespace zeruv::cli {
 

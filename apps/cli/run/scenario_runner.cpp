@@ -14,8 +14,8 @@
 #include "cli/trace/trace_json.h"
 #include "foundations/node/leak_tracker.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
-#include "profile_detail/children/instagram_collection_listener.h"
 #include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "sections/instagram/instagram_collection_listener.h"
 
 namespace zeruv::cli {
 

@@ -3,7 +3,7 @@
 #include "host/domain/flurry.h"
 #include "host/domain/session.h"
 #include "host/domain/spotify.h"
-#include "profile_detail/config/profile_detail.h"
+#include "section_contract/config/profile_detail.h"
 
 namespace zeruv::cli {
 

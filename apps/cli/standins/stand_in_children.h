@@ -8,10 +8,10 @@
 #include "foundations/streams/any_cancellable.h"
 #include "host/gamepad/gamepad_module_bridging_builder.h"
 #include "host/reporting/user_report_builder.h"
-#include "profile_detail/children/instagram_photo_viewer_builder.h"
 #include "profile_detail/children/profile_share_builder.h"
-#include "profile_detail/children/profile_tagline_builder.h"
 #include "profile_detail/children/profile_whisper_builder.h"
+#include "sections/instagram/instagram_photo_viewer_builder.h"
+#include "sections/tagline/profile_tagline_builder.h"
 
 namespace zeruv::cli {
 

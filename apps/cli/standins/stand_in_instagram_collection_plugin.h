@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cli/standins/stand_in_section_builder.h"
-#include "profile_detail/children/instagram_collection_plugin.h"
+#include "sections/instagram/instagram_collection_plugin.h"
 
 namespace zeruv::cli {
 

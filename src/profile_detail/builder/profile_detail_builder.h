@@ -4,10 +4,10 @@
 
 #include "host/view_handle.h"
 #include "host/whisper/whisper_info_view_model.h"
-#include "section_contract/data/get_profile_detail_config_action.h"
 #include "profile_detail/context/profile_detail_listener.h"
-#include "profile_detail/data/profile_detail_user_data_manager.h"
 #include "profile_detail/flow/profile_detail_flow.h"
+#include "section_contract/data/get_profile_detail_config_action.h"
+#include "section_contract/data/profile_detail_user_data_manager.h"
 
 namespace zeruv {
 

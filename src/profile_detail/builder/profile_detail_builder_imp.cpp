@@ -5,13 +5,13 @@
 
 #include "profile_detail/analytics/profile_detail_analytics_imp.h"
 #include "profile_detail/analytics/profile_detail_analytics_provider_imp.h"
-#include "profile_detail/children/profile_tagline_plugin_imp.h"
 #include "profile_detail/children/profile_whisper_plugin_imp.h"
 #include "profile_detail/context/profile_detail_context_imp.h"
 #include "profile_detail/flow/profile_detail_flow_imp.h"
 #include "profile_detail/plugins/profile_section_plugin_list_imp.h"
 #include "profile_detail/worker/app_service_data_manager_imp.h"
 #include "profile_detail/worker/profile_detail_worker_imp.h"
+#include "sections/tagline/profile_tagline_plugin_imp.h"
 
 namespace zeruv {
 
@@ -70,9 +70,8 @@ std::shared_ptr<ProfileDetailFlow> ProfileDetailBuilderImp::build(std::shared_pt
     const auto flow = std::make_shared<ProfileDetailFlowImp>(
         context, view,
         ProfileDetailFlowImp::Children{
-            .profileSectionPluginList =
-                std::make_shared<ProfileSectionPluginListImp>(
-                    component->profileSectionPluginListComponent(dynamicBuildDependency.observeConfig.dataManager())),
+            .profileSectionPluginList = std::make_shared<ProfileSectionPluginListImp>(
+                component->profileSectionPluginListComponent(dynamicBuildDependency.observeConfig.dataManager())),
             .loadedSectionsSubject = loadedSectionsSubject,
             .instagramPhotoViewerBuilder = dependency->instagramPhotoViewerBuilder(),
             .profileShareBuilder = dependency->profileShareBuilder(),

@@ -4,7 +4,7 @@
 
 #include "experiences/data/experiences_theme_data_manager_imp.h"
 #include "foundations/streams/serialized.h"
-#include "profile_detail/config/profile_detail.h"
+#include "section_contract/config/profile_detail.h"
 #include "theme/app_theme_data_manager_imp.h"
 
 namespace zeruv {

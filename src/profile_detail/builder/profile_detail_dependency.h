@@ -32,10 +32,7 @@
 #include "host/whisper/whisper_suppression_provider.h"
 #include "interests/data/current_user_profile_interests_data_manager.h"
 #include "interests/profile_interests_view_factory.h"
-#include "profile_detail/children/instagram_collection_plugin.h"
-#include "profile_detail/children/instagram_photo_viewer_builder.h"
 #include "profile_detail/children/profile_share_builder.h"
-#include "profile_detail/children/profile_tagline_builder.h"
 #include "profile_detail/children/profile_whisper_builder.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
 #include "profile_detail/view/profile_detail_view_factory.h"
@@ -44,6 +41,9 @@
 #include "section_contract/data/profile_detail_bio_data_manager.h"
 #include "section_contract/data/profile_detail_info_data_manager.h"
 #include "sections/bio/profile_bio_view_factory.h"
+#include "sections/instagram/instagram_collection_plugin.h"
+#include "sections/instagram/instagram_photo_viewer_builder.h"
+#include "sections/tagline/profile_tagline_builder.h"
 #include "theme/profile_theme_config.h"
 
 namespace zeruv {

@@ -2,8 +2,8 @@
 
 #include "interests/profile_interests_builder_imp.h"
 #include "interests/profile_interests_dependency.h"
-#include "profile_detail/config/profile_detail.h"
 #include "profile_detail/plugins/profile_section_switched_plugin.h"
+#include "section_contract/config/profile_detail.h"
 
 namespace zeruv {
 

@@ -12,10 +12,10 @@
 #include "host/config/config_protocol.h"
 #include "interests/data/current_user_profile_interests_data_manager.h"
 #include "interests/profile_interests_view_factory.h"
-#include "profile_detail/children/instagram_collection_plugin.h"
 #include "profile_info/section/profile_info_dependency.h"
 #include "section_contract/data/profile_detail_user.h"
 #include "sections/bio/profile_bio_dependency.h"
+#include "sections/instagram/instagram_collection_plugin.h"
 #include "theme/app_theme_data_manager.h"
 
 namespace zeruv {

@@ -23,9 +23,9 @@
 #include "host/domain/domain_json.h"
 #include "host/domain/spotify.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
-#include "profile_detail/children/instagram_collection_listener.h"
-#include "profile_detail/config/profile_detail.h"
 #include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/config/profile_detail.h"
+#include "sections/instagram/instagram_collection_listener.h"
 #include "support/profile_detail_fixtures.h"
 #include "theme/fake_theme_context.h"
 
@@ -83,8 +83,7 @@ private:
 };
 
 // What a host provides: in-memory services, recording presenters and stand-in children.
-class ScreenDependency final
-    : public WithViewerSections<WithAudioSections<WithOwnSections<ProfileDetailDependency>>> {
+class ScreenDependency final : public WithViewerSections<WithAudioSections<WithOwnSections<ProfileDetailDependency>>> {
 public:
     explicit ScreenDependency(Journal& journal)
         : viewFactory(std::make_shared<SpyViewFactory>(journal)),

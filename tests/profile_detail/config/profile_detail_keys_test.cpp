@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "profile_detail/config/profile_detail.h"
+#include "section_contract/config/profile_detail.h"
 
 namespace zeruv {
 namespace {

@@ -10,7 +10,7 @@
 #include "doubles/subscription_counter.h"
 #include "foundations/streams/passthrough_subject.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
-#include "profile_detail/data/profile_detail_user_data_manager.h"
+#include "section_contract/data/profile_detail_user_data_manager.h"
 
 namespace zeruv::testing {
 

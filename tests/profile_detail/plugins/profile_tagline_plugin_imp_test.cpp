@@ -7,8 +7,8 @@
 #include "doubles/child_flow_doubles.h"
 #include "doubles/counting_config_service.h"
 #include "doubles/data_manager_doubles.h"
-#include "profile_detail/children/profile_tagline_plugin_imp.h"
-#include "profile_detail/config/profile_detail.h"
+#include "section_contract/config/profile_detail.h"
+#include "sections/tagline/profile_tagline_plugin_imp.h"
 
 using namespace zeruv;
 using namespace zeruv::testing;

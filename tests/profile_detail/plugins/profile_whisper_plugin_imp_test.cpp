@@ -8,8 +8,8 @@
 #include "doubles/counting_config_service.h"
 #include "doubles/host_doubles.h"
 #include "profile_detail/children/profile_whisper_plugin_imp.h"
-#include "profile_detail/config/profile_detail.h"
 #include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/config/profile_detail.h"
 #include "support/profile_detail_fixtures.h"
 
 using namespace zeruv;

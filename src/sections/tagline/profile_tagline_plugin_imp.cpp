@@ -1,8 +1,8 @@
-#include "profile_detail/children/profile_tagline_plugin_imp.h"
+#include "sections/tagline/profile_tagline_plugin_imp.h"
 
 #include "host/domain/media_asset.h"
-#include "profile_detail/actions/get_profile_detail_user_sync_action.h"
-#include "profile_detail/config/profile_detail.h"
+#include "section_contract/config/profile_detail.h"
+#include "section_contract/data/get_profile_detail_user_sync_action.h"
 
 namespace zeruv {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "profile_detail/children/profile_tagline_flow.h"
-#include "profile_detail/children/profile_tagline_listener.h"
+#include "sections/tagline/profile_tagline_flow.h"
+#include "sections/tagline/profile_tagline_listener.h"
 
 namespace zeruv {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "host/config/config_protocol.h"
-#include "profile_detail/children/profile_tagline_builder.h"
-#include "profile_detail/data/profile_detail_user_data_manager.h"
+#include "section_contract/data/profile_detail_user_data_manager.h"
+#include "sections/tagline/profile_tagline_builder.h"
 
 namespace zeruv {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundations/node/plugin_interface.h"
-#include "profile_detail/children/profile_tagline_builder.h"
+#include "sections/tagline/profile_tagline_builder.h"
 
 namespace zeruv {
 

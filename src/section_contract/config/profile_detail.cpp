@@ -1,4 +1,4 @@
-#include "profile_detail/config/profile_detail.h"
+#include "section_contract/config/profile_detail.h"
 
 #include "host/config/config_key_factory.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "profile_detail/data/profile_detail_user_data_manager.h"
 #include "section_contract/data/data_manager_action.h"
+#include "section_contract/data/profile_detail_user_data_manager.h"
 
 namespace zeruv {
 

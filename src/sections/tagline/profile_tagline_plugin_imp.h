@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundations/node/plugin.h"
-#include "profile_detail/children/profile_tagline_plugin.h"
-#include "profile_detail/children/profile_tagline_plugin_component.h"
+#include "sections/tagline/profile_tagline_plugin.h"
+#include "sections/tagline/profile_tagline_plugin_component.h"
 
 namespace zeruv {
 

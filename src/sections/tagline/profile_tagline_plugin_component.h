@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundations/node/component.h"
-#include "profile_detail/children/profile_tagline_plugin_dependency.h"
+#include "sections/tagline/profile_tagline_plugin_dependency.h"
 
 namespace zeruv {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "profile_detail/children/instagram_photo_viewer_flow.h"
-#include "profile_detail/children/instagram_photo_viewer_listener.h"
+#include "sections/instagram/instagram_photo_viewer_flow.h"
+#include "sections/instagram/instagram_photo_viewer_listener.h"
 
 namespace zeruv {
 
