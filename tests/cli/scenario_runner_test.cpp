@@ -172,6 +172,34 @@ TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
 )");
 }
 
+// The sample plays the module's own tagline card and Instagram photo viewer: the card from the
+// switch until the screen detaches it, the viewer with the chosen photo until its button closes it.
+TEST(ScenarioRunner, TheSampleShowsTheTaglineCardAndThePhotoViewer)
+{
+    std::ifstream file(std::string(ZERUV_SCENARIOS_DIR) + "/sample.json");
+    ASSERT_TRUE(file);
+    const auto result = run(json::parse(file));
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+
+    std::vector<json> children;
+    for (const auto& event : result.trace) {
+        const auto& kind = event["kind"];
+        if (kind == "taglineCard" || kind == "photoViewer" ||
+            ((kind == "present" || kind == "dismiss") && event["view"] == "instagramPhotoViewer") ||
+            (kind == "view" && (event["call"] == "insertTaglineView" || event["call"] == "removeTaglineView"))) {
+            children.push_back(event);
+        }
+    }
+    expectEvents(children, R"(
+{"t":1200,"kind":"view","call":"insertTaglineView","view":"tagline"}
+{"t":1200,"kind":"taglineCard","tagline":{"id":"tl_1","text":"Ask me about the Alps"}}
+{"t":3200,"kind":"photoViewer","photoURL":"https://images.example.com/5f1c2a/ig_2.jpg"}
+{"t":3200,"kind":"present","view":"instagramPhotoViewer","fullScreen":true}
+{"t":3400,"kind":"dismiss","view":"instagramPhotoViewer","animated":true}
+{"t":4500,"kind":"view","call":"removeTaglineView","view":"tagline"}
+)");
+}
+
 // A bundled scenario and how the column goes in it: at which time it holds which sections, and
 // what the interests and experiences views render.
 struct BundledScenario {

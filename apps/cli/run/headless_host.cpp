@@ -72,10 +72,10 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       userReportBuilder_(std::make_shared<StandInUserReportBuilder>(trace)),
       reportingViewFactory_(std::make_shared<StandInReportingViewFactory>()),
       gamepadBuilder_(std::make_shared<StandInGamepadBuilder>(trace)),
-      taglineBuilder_(std::make_shared<StandInTaglineBuilder>(trace)),
+      taglineViews_(std::make_shared<HeadlessProfileTaglineViewFactory>(trace, mainQueue_)),
       whisperBuilder_(std::make_shared<StandInWhisperBuilder>(trace)),
       shareBuilder_(std::make_shared<StandInShareBuilder>(trace)),
-      photoViewerBuilder_(std::make_shared<StandInInstagramPhotoViewerBuilder>(trace)),
+      photoViewers_(std::make_shared<HeadlessInstagramPhotoViewerViewFactory>(trace)),
       instagram_(makeInstagramSection(scenario, trace)),
       instagramCollectionPlugin_(std::make_shared<StandInInstagramCollectionPlugin>(instagram_))
 {}

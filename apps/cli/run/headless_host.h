@@ -13,6 +13,8 @@
 #include "cli/standins/stand_in_section_builder.h"
 #include "cli/trace/trace_writer.h"
 #include "cli/view/headless_audio_view_factory.h"
+#include "cli/view/headless_instagram_photo_viewer_view.h"
+#include "cli/view/headless_profile_tagline_view.h"
 #include "cli/view/headless_section_view_factory.h"
 #include "cli/view/headless_view_factory.h"
 #include "foundations/streams/manual_main_queue.h"
@@ -102,12 +104,12 @@ public:
     }
     std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilder_; }
 
-    std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override { return taglineBuilder_; }
+    std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override { return taglineViews_; }
     std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder_; }
     std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder_; }
-    std::shared_ptr<InstagramPhotoViewerBuilder> instagramPhotoViewerBuilder() const override
+    std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override
     {
-        return photoViewerBuilder_;
+        return photoViewers_;
     }
 
     // What the scenario drives directly.
@@ -124,7 +126,7 @@ public:
     StandInSectionBuilder* section(ProfileSectionType type) const;
     const StandInShareBuilder& shareSheets() const { return *shareBuilder_; }
     const StandInUserReportBuilder& reporting() const { return *userReportBuilder_; }
-    const StandInInstagramPhotoViewerBuilder& photoViewers() const { return *photoViewerBuilder_; }
+    const HeadlessInstagramPhotoViewerViewFactory& photoViewers() const { return *photoViewers_; }
     const StandInGamepadBuilder& actionButtons() const { return *gamepadBuilder_; }
 
 private:
@@ -161,10 +163,10 @@ private:
     const std::shared_ptr<StandInUserReportBuilder> userReportBuilder_;
     const std::shared_ptr<StandInReportingViewFactory> reportingViewFactory_;
     const std::shared_ptr<StandInGamepadBuilder> gamepadBuilder_;
-    const std::shared_ptr<StandInTaglineBuilder> taglineBuilder_;
+    const std::shared_ptr<HeadlessProfileTaglineViewFactory> taglineViews_;
     const std::shared_ptr<StandInWhisperBuilder> whisperBuilder_;
     const std::shared_ptr<StandInShareBuilder> shareBuilder_;
-    const std::shared_ptr<StandInInstagramPhotoViewerBuilder> photoViewerBuilder_;
+    const std::shared_ptr<HeadlessInstagramPhotoViewerViewFactory> photoViewers_;
     const std::shared_ptr<StandInSectionBuilder> instagram_; // null when not offered
     const std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin_;
 };

@@ -3,6 +3,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "cli/view/headless_instagram_photo_viewer_view.h"
+#include "cli/view/headless_profile_tagline_view.h"
 #include "cli/view/headless_section_view.h"
 #include "host/error.h"
 
@@ -18,6 +20,8 @@ std::string viewName(const ViewControllable& view)
 {
     if (const auto* named = dynamic_cast<const NamedView*>(&view)) return named->name();
     if (const auto* section = dynamic_cast<const HeadlessSectionView*>(&view)) return section->name();
+    if (dynamic_cast<const HeadlessInstagramPhotoViewerView*>(&view)) return HeadlessInstagramPhotoViewerView::name;
+    if (dynamic_cast<const HeadlessProfileTaglineView*>(&view)) return HeadlessProfileTaglineView::name;
     return zeruv::detail::readableTypeName(typeid(view));
 }
 

@@ -41,11 +41,6 @@ private:
 
 } // namespace
 
-std::shared_ptr<ProfileTaglineFlow> StandInTaglineBuilder::build(std::weak_ptr<ProfileTaglineListener> /*listener*/)
-{
-    return makeChild<ProfileTaglineFlow>(trace_, "tagline");
-}
-
 std::shared_ptr<ProfileWhisperFlow> StandInWhisperBuilder::build(std::weak_ptr<ProfileWhisperListener> /*listener*/,
                                                                  std::shared_ptr<WhisperInfoViewModel> viewModel)
 {
@@ -67,21 +62,6 @@ bool StandInShareBuilder::finishSharing() const
 {
     const auto listener = latest_.listenerWhileAttached();
     if (listener) listener->profileShareDidFinish();
-    return listener != nullptr;
-}
-
-std::shared_ptr<InstagramPhotoViewerFlow>
-StandInInstagramPhotoViewerBuilder::build(std::weak_ptr<InstagramPhotoViewerListener> listener)
-{
-    auto flow = makeChild<InstagramPhotoViewerFlow>(trace_, "instagramPhotoViewer");
-    latest_.remember(flow, std::move(listener));
-    return flow;
-}
-
-bool StandInInstagramPhotoViewerBuilder::tapDismiss() const
-{
-    const auto listener = latest_.listenerWhileAttached();
-    if (listener) listener->instagramPhotoViewerDidTapDismiss();
     return listener != nullptr;
 }
 

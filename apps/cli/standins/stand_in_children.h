@@ -10,24 +10,12 @@
 #include "host/reporting/user_report_builder.h"
 #include "profile_detail/children/profile_share_builder.h"
 #include "profile_detail/children/profile_whisper_builder.h"
-#include "sections/instagram/instagram_photo_viewer_builder.h"
-#include "sections/tagline/profile_tagline_builder.h"
 
 namespace zeruv::cli {
 
 // The children of the screen that the module does not make itself. Each is a StandInFlow whose
 // attaching and detaching the trace shows as "child" events; those the user can act on remember
 // the child shown last, and say false when the scenario acts on one that is not attached.
-
-class StandInTaglineBuilder final : public ProfileTaglineBuilder {
-public:
-    explicit StandInTaglineBuilder(TraceWriter& trace) : trace_(trace) {}
-
-    std::shared_ptr<ProfileTaglineFlow> build(std::weak_ptr<ProfileTaglineListener> listener) override;
-
-private:
-    TraceWriter& trace_;
-};
 
 class StandInWhisperBuilder final : public ProfileWhisperBuilder {
 public:
@@ -53,20 +41,6 @@ public:
 private:
     TraceWriter& trace_;
     LatestChild<ProfileShareListener> latest_;
-};
-
-// The full-screen photo viewer; the scenario closes it.
-class StandInInstagramPhotoViewerBuilder final : public InstagramPhotoViewerBuilder {
-public:
-    explicit StandInInstagramPhotoViewerBuilder(TraceWriter& trace) : trace_(trace) {}
-
-    std::shared_ptr<InstagramPhotoViewerFlow> build(std::weak_ptr<InstagramPhotoViewerListener> listener) override;
-
-    bool tapDismiss() const;
-
-private:
-    TraceWriter& trace_;
-    LatestChild<InstagramPhotoViewerListener> latest_;
 };
 
 // The reporting module's screen, in the container the host's factory makes; the scenario ends it.

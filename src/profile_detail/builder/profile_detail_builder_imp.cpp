@@ -11,6 +11,7 @@
 #include "profile_detail/plugins/profile_section_plugin_list_imp.h"
 #include "profile_detail/worker/app_service_data_manager_imp.h"
 #include "profile_detail/worker/profile_detail_worker_imp.h"
+#include "sections/instagram/instagram_photo_viewer_builder_imp.h"
 #include "sections/tagline/profile_tagline_plugin_imp.h"
 
 namespace zeruv {
@@ -73,7 +74,7 @@ std::shared_ptr<ProfileDetailFlow> ProfileDetailBuilderImp::build(std::shared_pt
             .profileSectionPluginList = std::make_shared<ProfileSectionPluginListImp>(
                 component->profileSectionPluginListComponent(dynamicBuildDependency.observeConfig.dataManager())),
             .loadedSectionsSubject = loadedSectionsSubject,
-            .instagramPhotoViewerBuilder = dependency->instagramPhotoViewerBuilder(),
+            .instagramPhotoViewerBuilder = std::make_shared<InstagramPhotoViewerBuilderImp>(component),
             .profileShareBuilder = dependency->profileShareBuilder(),
             .reportingBuilder = dependency->userReportBuilder(),
             .reportingViewControllableFactory = dependency->reportingViewControllableFactory(),

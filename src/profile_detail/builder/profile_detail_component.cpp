@@ -81,9 +81,9 @@ std::shared_ptr<InstagramCollectionPlugin> ProfileDetailComponent::instagramColl
     return parent()->instagramCollectionPlugin();
 }
 
-std::shared_ptr<ProfileTaglineBuilder> ProfileDetailComponent::profileTaglineBuilder() const
+std::shared_ptr<ProfileTaglineViewFactory> ProfileDetailComponent::profileTaglineViewFactory() const
 {
-    return parent()->profileTaglineBuilder();
+    return parent()->profileTaglineViewFactory();
 }
 
 std::shared_ptr<WhisperSuppressionProvider> ProfileDetailComponent::whisperSuppressionProvider() const
@@ -216,6 +216,16 @@ std::shared_ptr<ExperiencesThemeDataManager> ProfileDetailComponent::experiences
 std::shared_ptr<ProfileExperiencesViewFactory> ProfileDetailComponent::profileExperiencesViewFactory() const
 {
     return parent()->profileExperiencesViewFactory();
+}
+
+std::shared_ptr<ViewControllableNavigator> ProfileDetailComponent::viewControllableNavigator() const
+{
+    return parent()->viewControllableNavigator();
+}
+
+std::shared_ptr<InstagramPhotoViewerViewFactory> ProfileDetailComponent::instagramPhotoViewerViewFactory() const
+{
+    return parent()->instagramPhotoViewerViewFactory();
 }
 
 } // namespace zeruv

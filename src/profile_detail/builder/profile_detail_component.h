@@ -16,6 +16,7 @@
 #include "section_contract/data/profile_detail_config_data_manager.h"
 #include "section_contract/data/profile_detail_user.h"
 #include "section_contract/data/profile_detail_user_data_manager.h"
+#include "sections/instagram/instagram_photo_viewer_dependency.h"
 #include "sections/tagline/profile_tagline_plugin_component.h"
 #include "sections/tagline/profile_tagline_plugin_dependency.h"
 
@@ -26,7 +27,8 @@ namespace zeruv {
 class ProfileDetailComponent : public Component<ProfileDetailDependency>,
                                public ProfileSectionPluginListDependency,
                                public ProfileTaglinePluginDependency,
-                               public ProfileWhisperPluginDependency {
+                               public ProfileWhisperPluginDependency,
+                               public InstagramPhotoViewerDependency {
 public:
     ProfileDetailComponent(std::shared_ptr<ProfileDetailDependency> parent,
                            std::shared_ptr<ProfileDetailUserDataManager> dynamicDependency);
@@ -53,7 +55,7 @@ public:
     // For the children's scopes, from the host's dependency.
     [[nodiscard]] std::shared_ptr<ConfigProtocol> configService() const override;
     [[nodiscard]] std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override;
-    [[nodiscard]] std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override;
+    [[nodiscard]] std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override;
     [[nodiscard]] std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override;
     [[nodiscard]] std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override;
     [[nodiscard]] std::shared_ptr<const icu::Calendar> calendar() const override;
@@ -83,6 +85,9 @@ public:
     currentUserExperiencesSeriesDataManager() const override;
     // Over the host's theme context, for this screen.
     [[nodiscard]] std::shared_ptr<ExperiencesThemeDataManager> experiencesThemeDataManager() const override;
+    // For the Instagram photo viewer.
+    [[nodiscard]] std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override;
+    [[nodiscard]] std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override;
     [[nodiscard]] std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const override;
 
 private:

@@ -42,8 +42,8 @@
 #include "section_contract/data/profile_detail_info_data_manager.h"
 #include "sections/bio/profile_bio_view_factory.h"
 #include "sections/instagram/instagram_collection_plugin.h"
-#include "sections/instagram/instagram_photo_viewer_builder.h"
-#include "sections/tagline/profile_tagline_builder.h"
+#include "sections/instagram/instagram_photo_viewer_view_factory.h"
+#include "sections/tagline/profile_tagline_view_factory.h"
 #include "theme/profile_theme_config.h"
 
 namespace zeruv {
@@ -103,6 +103,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<SpotifyViewFactory> spotifyViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileInterestsViewFactory> profileInterestsViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ModalWindow> modalWindow() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const = 0;
 
@@ -115,10 +117,8 @@ public:
 
     // The children of the screen that are not part of the module yet; each is supplied here until
     // its own feature builds it.
-    [[nodiscard]] virtual std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const = 0;
-    [[nodiscard]] virtual std::shared_ptr<InstagramPhotoViewerBuilder> instagramPhotoViewerBuilder() const = 0;
 };
 
 } // namespace zeruv

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "foundations/streams/assign.h"
 #include "foundations/streams/combine_latest.h"
 #include "foundations/streams/filter_nil.h"
 #include "foundations/streams/log.h"
@@ -15,6 +16,7 @@
 #include "foundations/streams/remove_duplicates.h"
 #include "profile_detail/worker/profile_detail_worker.h"
 #include "profile_detail/worker/profile_detail_worker_imp.h"
+#include "sections/instagram/instagram_photo_url.h"
 
 namespace zeruv {
 
@@ -44,6 +46,13 @@ void ProfileDetailContextImp::didBecomeActive()
                   const auto& [user, sections, config] = inputs;
                   context.publishViewState(user, sections, config);
               })
+        .store(cancellables);
+
+    // The photos the Instagram collection shows, for the photo the user picks there.
+    userPublisher_
+        .map([](const std::optional<ProfileDetailUser>& user) { return user ? user->instagramPhotos : std::nullopt; })
+        .receiveOn(mainQueue_)
+        .assign(&ProfileDetailContextImp::instagramPhotos_, self)
         .store(cancellables);
 
     userPublisher_
@@ -242,7 +251,7 @@ void ProfileDetailContextImp::gamepadDidTapBoost()
 void ProfileDetailContextImp::instagramCollectionDidSelectPhoto(int index)
 {
     if (const auto flow = flow_.lock()) {
-        flow->showInstagramPhotoViewer(index);
+        flow->showInstagramPhotoViewer(instagramPhotoURL(instagramPhotos_, index));
     }
 }
 

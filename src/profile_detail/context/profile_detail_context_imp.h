@@ -17,9 +17,9 @@
 #include "profile_detail/context/profile_detail_listener.h"
 #include "profile_detail/context/profile_detail_view_state.h"
 #include "profile_detail/flow/profile_detail_flow_interface.h"
-#include "section_contract/config/profile_detail_config.h"
 #include "profile_detail/view/profile_detail_presentable.h"
 #include "profile_detail/view/profile_detail_receiver.h"
+#include "section_contract/config/profile_detail_config.h"
 #include "section_contract/data/profile_detail_user.h"
 
 namespace zeruv {
@@ -110,6 +110,8 @@ private:
     const AnyPublisher<bool> taglineEnabledPublisher_;
     const AnyPublisher<bool> whisperEnabledPublisher_;
     const std::shared_ptr<MainQueue> mainQueue_;
+    // The shown profile's Instagram photo records; read and written on the main thread.
+    std::optional<std::vector<AnyDictionary>> instagramPhotos_;
     // Counts the users whose sections were loaded. Sections are loaded, and reports recorded, on
     // the main queue; a report is recorded only while the sections it came from are the current ones.
     std::atomic<std::uint64_t> sectionsGeneration_{0};

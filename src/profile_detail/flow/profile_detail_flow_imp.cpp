@@ -167,14 +167,13 @@ void ProfileDetailFlowImp::detachGamepad()
     detach(gamepad);
 }
 
-void ProfileDetailFlowImp::showInstagramPhotoViewer(int /*photoIndex*/)
+void ProfileDetailFlowImp::showInstagramPhotoViewer(std::optional<Url> photoURL)
 {
-    // The index only says that a photo was chosen; the viewer shows the collection on its own.
     if (const auto shown = firstSubFlow<InstagramPhotoViewerFlow>()) {
         children_.viewControllableNavigator->dismiss(shown->viewControllable(), false, nullptr);
         detach(shown);
     }
-    const auto viewer = children_.instagramPhotoViewerBuilder->build(context());
+    const auto viewer = children_.instagramPhotoViewerBuilder->build(context(), std::move(photoURL));
     const auto view = viewer->viewControllable();
     view->setModalPresentation(ModalPresentation{.style = ModalPresentationStyle::fullScreen,
                                                  .transition = ModalTransitionStyle::coverVertical,

@@ -77,7 +77,7 @@ public:
     void attachGamepad() override;
     void detachGamepad() override;
     // A viewer already shown is dismissed first; the new one covers the whole screen.
-    void showInstagramPhotoViewer(int photoIndex) override;
+    void showInstagramPhotoViewer(std::optional<Url> photoURL) override;
     void dismissInstagramPhotoViewer() override;
     // Gathers the report's files first; once they are there, the share sheet (if shown) goes and
     // the reporting screen comes. Does nothing while a reporting screen is shown.

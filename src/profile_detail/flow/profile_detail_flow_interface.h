@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host/url.h"
 #include "profile_detail/children/profile_share_intent.h"
 #include "section_contract/profile_section_type.h"
 
@@ -30,7 +32,8 @@ public:
     virtual void attachGamepad() = 0;
     virtual void detachGamepad() = 0;
 
-    virtual void showInstagramPhotoViewer(int photoIndex) = 0;
+    // Covers the screen with the photo at `photoURL` (none: the viewer without a photo).
+    virtual void showInstagramPhotoViewer(std::optional<Url> photoURL) = 0;
     virtual void dismissInstagramPhotoViewer() = 0;
 
     virtual void openReporting(const std::string& userID) = 0;

@@ -7,7 +7,7 @@
 
 namespace zeruv {
 
-// Makes the tagline card. The card holds `listener` weakly.
+// Makes the tagline card. The card never keeps `listener` alive.
 class ProfileTaglineBuilder {
 public:
     virtual ~ProfileTaglineBuilder() = default;

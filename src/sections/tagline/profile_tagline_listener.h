@@ -2,7 +2,7 @@
 
 namespace zeruv {
 
-// The tagline card tells the screen nothing; the screen passes itself so the card knows its parent.
+// The tagline card tells the screen nothing; the screen passes itself as it does to every child.
 class ProfileTaglineListener {
 public:
     virtual ~ProfileTaglineListener() = default;

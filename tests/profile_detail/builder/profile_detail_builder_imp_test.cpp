@@ -25,7 +25,10 @@
 #include "profile_detail/builder/profile_detail_builder_imp.h"
 #include "profile_detail/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/config/profile_detail.h"
+#include "section_contract/support/spy_section_view.h"
 #include "sections/instagram/instagram_collection_listener.h"
+#include "sections/instagram/instagram_photo_viewer_view_factory.h"
+#include "sections/tagline/profile_tagline_view_factory.h"
 #include "support/profile_detail_fixtures.h"
 #include "theme/fake_theme_context.h"
 
@@ -90,10 +93,8 @@ public:
           navigator(std::make_shared<RecordingNavigator>(journal)),
           reportBuilder(std::make_shared<FakeReportBuilder>(journal)),
           gamepadBuilderDouble(std::make_shared<FakeGamepadBuilder>(80, journal)),
-          taglineBuilder(std::make_shared<FakeTaglineBuilder>(journal)),
           whisperBuilder(std::make_shared<FakeWhisperBuilder>(journal)),
-          shareBuilder(std::make_shared<FakeShareBuilder>(journal)),
-          viewerBuilder(std::make_shared<FakePhotoViewerBuilder>(journal))
+          shareBuilder(std::make_shared<FakeShareBuilder>(journal))
     {
         sections[Type::instagram] = std::make_shared<FakeSectionBuilder>(Type::instagram, false, journal);
         instagram = std::make_shared<FakeInstagramCollectionPlugin>(sections[Type::instagram]);
@@ -119,10 +120,13 @@ public:
     std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override { return instagram; }
     std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilderDouble; }
     std::shared_ptr<ThemeContextProtocol> themeContext() const override { return themes; }
-    std::shared_ptr<ProfileTaglineBuilder> profileTaglineBuilder() const override { return taglineBuilder; }
+    std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override { return taglineViews; }
     std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder; }
     std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder; }
-    std::shared_ptr<InstagramPhotoViewerBuilder> instagramPhotoViewerBuilder() const override { return viewerBuilder; }
+    std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override
+    {
+        return photoViewerViews;
+    }
 
     const std::shared_ptr<RecordingAnalyticsService> analytics = std::make_shared<RecordingAnalyticsService>();
     const std::shared_ptr<CountingConfigService> config = std::make_shared<CountingConfigService>();
@@ -139,10 +143,12 @@ public:
     const std::shared_ptr<FakeReportBuilder> reportBuilder;
     const std::shared_ptr<StubReportingViewFactory> reportingViews = std::make_shared<StubReportingViewFactory>();
     const std::shared_ptr<FakeGamepadBuilder> gamepadBuilderDouble;
-    const std::shared_ptr<FakeTaglineBuilder> taglineBuilder;
+    const std::shared_ptr<SpySectionViewFactory<ProfileTaglineViewFactory>> taglineViews =
+        std::make_shared<SpySectionViewFactory<ProfileTaglineViewFactory>>();
     const std::shared_ptr<FakeWhisperBuilder> whisperBuilder;
     const std::shared_ptr<FakeShareBuilder> shareBuilder;
-    const std::shared_ptr<FakePhotoViewerBuilder> viewerBuilder;
+    const std::shared_ptr<SpySectionViewFactory<InstagramPhotoViewerViewFactory>> photoViewerViews =
+        std::make_shared<SpySectionViewFactory<InstagramPhotoViewerViewFactory>>();
     const std::shared_ptr<FakeThemeContext> themes = std::make_shared<FakeThemeContext>();
     std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> sections;
     std::shared_ptr<FakeInstagramCollectionPlugin> instagram;
@@ -373,13 +379,13 @@ TEST_F(ProfileDetailBuilderImpTest, TheViewsTapsReachTheScreensLogicAndTheHost)
 TEST_F(ProfileDetailBuilderImpTest, RemoteSwitchesAttachTheCards)
 {
     const auto screen = showScreen(screenConfig(ProfileDetailOpenFrom::likesYou));
-    EXPECT_THAT(dependency->taglineBuilder->flows, IsEmpty());
+    EXPECT_THAT(dependency->taglineViews->made, IsEmpty());
 
     dependency->config->set(ProfileDetail::isTaglineEnabled(), true);
     dependency->config->set(ProfileDetail::isWhisperEnabled(), true);
     dependency->queue->drain();
 
-    EXPECT_EQ(dependency->taglineBuilder->flows.size(), 1U);
+    EXPECT_EQ(dependency->taglineViews->made.size(), 1U);
     ASSERT_EQ(dependency->whisperBuilder->viewModels.size(), 1U);
     EXPECT_EQ(dependency->whisperBuilder->viewModels[0], whisperViewModel);
 }
@@ -487,9 +493,9 @@ TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscr
         ASSERT_NE(collectionListener, nullptr);
         collectionListener->instagramCollectionDidSelectPhoto(0);
         ASSERT_EQ(dependency->gamepadBuilderDouble->flows.size(), 1U);
-        ASSERT_EQ(dependency->taglineBuilder->flows.size(), 1U);
+        ASSERT_EQ(dependency->taglineViews->made.size(), 1U);
         ASSERT_EQ(dependency->whisperBuilder->flows.size(), 1U);
-        ASSERT_EQ(dependency->viewerBuilder->flows.size(), 1U);
+        ASSERT_EQ(dependency->photoViewerViews->made.size(), 1U);
         ASSERT_EQ(dependency->reportBuilder->flows.size(), 1U);
         EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio, Type::instagram));
 

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "doubles/host_doubles.h"
 #include "doubles/spy_view.h"
@@ -44,9 +45,9 @@ public:
     void detachWhisper() override { journal_.push_back("detach whisper"); }
     void attachGamepad() override { journal_.push_back("attach gamepad"); }
     void detachGamepad() override { journal_.push_back("detach gamepad"); }
-    void showInstagramPhotoViewer(int photoIndex) override
+    void showInstagramPhotoViewer(std::optional<Url> photoURL) override
     {
-        journal_.push_back("show photo viewer " + std::to_string(photoIndex));
+        journal_.push_back("show photo viewer " + (photoURL ? photoURL->text() : std::string("without a photo")));
     }
     void dismissInstagramPhotoViewer() override { journal_.push_back("dismiss photo viewer"); }
     void openReporting(const std::string& userID) override { journal_.push_back("open reporting for " + userID); }
@@ -499,6 +500,14 @@ INSTANTIATE_TEST_SUITE_P(Configurations, ActionButtonsTest,
 
 TEST_F(ProfileDetailContextImpTest, ChildrenEventsReachTheFlow)
 {
+    auto user = ana();
+    user.instagramPhotos = std::vector<AnyDictionary>{
+        *AnyDictionary::fromJson(nlohmann::json::object({{"imageURL", "https://i.example/0.jpg"}})),
+        *AnyDictionary::fromJson(nlohmann::json::object({{"imageURL", "https://i.example/1.jpg"}}))};
+    users.send(user);
+    mainQueue->drain();
+
+    context->instagramCollectionDidSelectPhoto(1);
     context->instagramCollectionDidSelectPhoto(2);
     context->instagramCollectionDidScrollToPage(1);
     context->instagramCollectionDidShowThumbnails(6);
@@ -507,7 +516,8 @@ TEST_F(ProfileDetailContextImpTest, ChildrenEventsReachTheFlow)
     context->instagramPhotoViewerDidTapDismiss();
     context->profileShareDidFinish();
 
-    EXPECT_THAT(journal, ElementsAre("show photo viewer 2", "dismiss photo viewer", "detach share"));
+    EXPECT_THAT(journal, ElementsAre("load sections for u1", "show photo viewer https://i.example/1.jpg",
+                                     "show photo viewer without a photo", "dismiss photo viewer", "detach share"));
 }
 
 } // namespace

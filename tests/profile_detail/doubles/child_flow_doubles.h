@@ -173,10 +173,14 @@ class FakePhotoViewerBuilder final
 public:
     explicit FakePhotoViewerBuilder(Journal& journal) : RecordingChildBuilder("photo viewer", journal) {}
 
-    std::shared_ptr<InstagramPhotoViewerFlow> build(std::weak_ptr<InstagramPhotoViewerListener> listener) override
+    std::shared_ptr<InstagramPhotoViewerFlow> build(std::weak_ptr<InstagramPhotoViewerListener> listener,
+                                                    std::optional<Url> photoURL) override
     {
+        photoURLs.push_back(std::move(photoURL));
         return make(std::move(listener));
     }
+
+    std::vector<std::optional<Url>> photoURLs;
 };
 
 class FakeReportBuilder final : public UserReportBuilder,

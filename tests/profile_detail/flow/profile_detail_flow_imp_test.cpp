@@ -253,13 +253,14 @@ TEST_F(ProfileDetailFlowImpTest, TheActionButtonsTakeTheirHeightAndGiveItBack)
 
 TEST_F(ProfileDetailFlowImpTest, ThePhotoViewerCoversTheScreenAndReplacesOneAlreadyShown)
 {
-    flow->showInstagramPhotoViewer(3);
+    flow->showInstagramPhotoViewer(Url::parse("https://i.example/3.jpg"));
     ASSERT_EQ(viewerBuilder->flows.size(), 1U);
+    EXPECT_EQ(viewerBuilder->photoURLs[0], Url::parse("https://i.example/3.jpg"));
     const auto first = viewOf(viewerBuilder->flows[0]);
     EXPECT_EQ(first->modalPresentation().style, ModalPresentationStyle::fullScreen);
     EXPECT_EQ(first->modalPresentation().transition, ModalTransitionStyle::coverVertical);
 
-    flow->showInstagramPhotoViewer(5);
+    flow->showInstagramPhotoViewer(std::nullopt);
     flow->dismissInstagramPhotoViewer();
 
     EXPECT_THAT(journal, ElementsAre("photo viewer started", "present", "dismiss", "photo viewer ended",

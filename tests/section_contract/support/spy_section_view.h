@@ -8,6 +8,7 @@
 
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/node/view_controllable.h"
+#include "foundations/streams/any_publisher.h"
 #include "section_contract/kit/section_view.h"
 
 namespace zeruv::testing {
@@ -16,7 +17,7 @@ template <class Factory>
 class SpySectionViewFactory;
 
 // Makes spy views of a section, each remembering only its receiver, and keeps every view weakly
-// with the view states it was handed (the factory's last argument).
+// with what it was handed last: its view states, or the one view state it shows.
 template <class Receiver, class ViewControllableT, class... Arguments>
 class SpySectionViewFactory<
     SectionViewFactory<SectionView<SectionPresentable<Receiver>, ViewControllableT>, Arguments...>>
@@ -30,10 +31,10 @@ public:
 
         std::weak_ptr<Receiver> receiver;
     };
-    using ViewState = typename std::tuple_element_t<sizeof...(Arguments) - 1, std::tuple<Arguments...>>::Output;
+    using LastArgument = std::tuple_element_t<sizeof...(Arguments) - 1, std::tuple<Arguments...>>;
     struct Made {
         std::weak_ptr<View> view;
-        AnyPublisher<ViewState> viewState;
+        LastArgument viewState;
     };
 
     SectionView<SectionPresentable<Receiver>, ViewControllableT> makeView(Arguments... arguments) override
@@ -44,8 +45,10 @@ public:
     }
 
     // The view state the view made last would render now.
-    std::optional<ViewState> currentViewState() const
+    template <class Publisher = LastArgument>
+    std::optional<typename Publisher::Output> currentViewState() const
     {
+        using ViewState = typename Publisher::Output;
         if (made.empty()) return std::nullopt;
         std::optional<ViewState> current;
         const auto reading = made.back().viewState.sink([&](const ViewState& state) { current = state; });
