@@ -9,7 +9,7 @@
 #include "host/gamepad/gamepad_module_bridging_builder.h"
 #include "host/reporting/user_report_builder.h"
 #include "profile_detail/children/profile_share_builder.h"
-#include "profile_detail/children/profile_whisper_builder.h"
+#include "sections/whisper/profile_whisper_builder.h"
 
 namespace zeruv::cli {
 

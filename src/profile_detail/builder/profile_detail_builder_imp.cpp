@@ -5,7 +5,6 @@
 
 #include "profile_detail/analytics/profile_detail_analytics_imp.h"
 #include "profile_detail/analytics/profile_detail_analytics_provider_imp.h"
-#include "profile_detail/children/profile_whisper_plugin_imp.h"
 #include "profile_detail/context/profile_detail_context_imp.h"
 #include "profile_detail/flow/profile_detail_flow_imp.h"
 #include "profile_detail/plugins/profile_section_plugin_list_imp.h"
@@ -13,6 +12,7 @@
 #include "profile_detail/worker/profile_detail_worker_imp.h"
 #include "sections/instagram/instagram_photo_viewer_builder_imp.h"
 #include "sections/tagline/profile_tagline_plugin_imp.h"
+#include "sections/whisper/profile_whisper_plugin_imp.h"
 
 namespace zeruv {
 

@@ -9,8 +9,6 @@
 #include "host/result.h"
 #include "profile_detail/builder/profile_detail_dependency.h"
 #include "profile_detail/children/profile_share_intent.h"
-#include "profile_detail/children/profile_whisper_plugin_component.h"
-#include "profile_detail/children/profile_whisper_plugin_dependency.h"
 #include "profile_detail/plugins/profile_section_plugin_list_component.h"
 #include "profile_detail/plugins/profile_section_plugin_list_dependency.h"
 #include "section_contract/data/profile_detail_config_data_manager.h"
@@ -19,6 +17,8 @@
 #include "sections/instagram/instagram_photo_viewer_dependency.h"
 #include "sections/tagline/profile_tagline_plugin_component.h"
 #include "sections/tagline/profile_tagline_plugin_dependency.h"
+#include "sections/whisper/profile_whisper_plugin_component.h"
+#include "sections/whisper/profile_whisper_plugin_dependency.h"
 
 namespace zeruv {
 

@@ -33,7 +33,6 @@
 #include "interests/data/current_user_profile_interests_data_manager.h"
 #include "interests/profile_interests_view_factory.h"
 #include "profile_detail/children/profile_share_builder.h"
-#include "profile_detail/children/profile_whisper_builder.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
 #include "profile_detail/view/profile_detail_view_factory.h"
 #include "profile_info/section/profile_info_view_factory.h"
@@ -44,6 +43,7 @@
 #include "sections/instagram/instagram_collection_plugin.h"
 #include "sections/instagram/instagram_photo_viewer_view_factory.h"
 #include "sections/tagline/profile_tagline_view_factory.h"
+#include "sections/whisper/profile_whisper_builder.h"
 #include "theme/profile_theme_config.h"
 
 namespace zeruv {

@@ -16,7 +16,6 @@
 #include "host/reporting/user_report_builder.h"
 #include "host/whisper/whisper_info_view_model.h"
 #include "profile_detail/children/profile_share_builder.h"
-#include "profile_detail/children/profile_whisper_plugin.h"
 #include "profile_detail/context/loaded_sections.h"
 #include "profile_detail/context/profile_detail_context_interface.h"
 #include "profile_detail/flow/profile_detail_flow.h"
@@ -25,6 +24,7 @@
 #include "profile_detail/view/profile_detail_view_controllable.h"
 #include "sections/instagram/instagram_photo_viewer_builder.h"
 #include "sections/tagline/profile_tagline_plugin.h"
+#include "sections/whisper/profile_whisper_plugin.h"
 
 namespace zeruv {
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "foundations/streams/just.h"
-#include "profile_detail/actions/get_profile_detail_config_sync_action.h"
 #include "profile_detail/actions/get_status_bar_height_sync_action.h"
 #include "profile_detail/actions/observe_profile_detail_user_action.h"
 #include "profile_detail/actions/page_view_photo_action.h"
@@ -15,6 +14,7 @@
 #include "profile_detail/actions/update_user_action.h"
 #include "profile_detail/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/data/get_profile_detail_config_action.h"
+#include "section_contract/data/get_profile_detail_config_sync_action.h"
 #include "section_contract/data/get_profile_detail_user_sync_action.h"
 #include "section_contract/data/observe_user_anthem_action.h"
 #include "section_contract/data/observe_user_bio_action.h"

@@ -7,9 +7,9 @@
 #include "doubles/child_flow_doubles.h"
 #include "doubles/counting_config_service.h"
 #include "doubles/host_doubles.h"
-#include "profile_detail/children/profile_whisper_plugin_imp.h"
 #include "profile_detail/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/config/profile_detail.h"
+#include "sections/whisper/profile_whisper_plugin_imp.h"
 #include "support/profile_detail_fixtures.h"
 
 using namespace zeruv;

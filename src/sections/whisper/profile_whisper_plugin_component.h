@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "foundations/node/component.h"
-#include "profile_detail/children/profile_whisper_plugin_dependency.h"
 #include "section_contract/data/profile_detail_config_data_manager.h"
+#include "sections/whisper/profile_whisper_plugin_dependency.h"
 
 namespace zeruv {
 

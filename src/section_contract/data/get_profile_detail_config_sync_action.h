@@ -1,7 +1,7 @@
 #pragma once
 
-#include "section_contract/data/profile_detail_config_data_manager.h"
 #include "section_contract/data/data_manager_action.h"
+#include "section_contract/data/profile_detail_config_data_manager.h"
 
 namespace zeruv {
 

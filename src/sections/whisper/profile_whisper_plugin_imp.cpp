@@ -1,7 +1,7 @@
-#include "profile_detail/children/profile_whisper_plugin_imp.h"
+#include "sections/whisper/profile_whisper_plugin_imp.h"
 
-#include "profile_detail/actions/get_profile_detail_config_sync_action.h"
 #include "section_contract/config/profile_detail.h"
+#include "section_contract/data/get_profile_detail_config_sync_action.h"
 
 namespace zeruv {
 

@@ -4,7 +4,7 @@
 
 #include "host/config/config_protocol.h"
 #include "host/whisper/whisper_suppression_provider.h"
-#include "profile_detail/children/profile_whisper_builder.h"
+#include "sections/whisper/profile_whisper_builder.h"
 
 namespace zeruv {
 

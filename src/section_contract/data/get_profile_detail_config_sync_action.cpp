@@ -1,4 +1,4 @@
-#include "profile_detail/actions/get_profile_detail_config_sync_action.h"
+#include "section_contract/data/get_profile_detail_config_sync_action.h"
 
 namespace zeruv {
 

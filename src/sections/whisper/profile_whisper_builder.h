@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "host/whisper/whisper_info_view_model.h"
-#include "profile_detail/children/profile_whisper_flow.h"
-#include "profile_detail/children/profile_whisper_listener.h"
+#include "sections/whisper/profile_whisper_flow.h"
+#include "sections/whisper/profile_whisper_listener.h"
 
 namespace zeruv {
 

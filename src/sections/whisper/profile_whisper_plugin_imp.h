@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundations/node/plugin.h"
-#include "profile_detail/children/profile_whisper_plugin.h"
-#include "profile_detail/children/profile_whisper_plugin_component.h"
+#include "sections/whisper/profile_whisper_plugin.h"
+#include "sections/whisper/profile_whisper_plugin_component.h"
 
 namespace zeruv {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundations/node/plugin_interface.h"
-#include "profile_detail/children/profile_whisper_builder.h"
+#include "sections/whisper/profile_whisper_builder.h"
 
 namespace zeruv {
 
