@@ -73,7 +73,7 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       reportingViewFactory_(std::make_shared<StandInReportingViewFactory>()),
       gamepadBuilder_(std::make_shared<StandInGamepadBuilder>(trace)),
       taglineViews_(std::make_shared<HeadlessProfileTaglineViewFactory>(trace, mainQueue_)),
-      whisperBuilder_(std::make_shared<StandInWhisperBuilder>(trace)),
+      whisperViews_(std::make_shared<HeadlessProfileWhisperViewFactory>(trace)),
       shareBuilder_(std::make_shared<StandInShareBuilder>(trace)),
       photoViewers_(std::make_shared<HeadlessInstagramPhotoViewerViewFactory>(trace)),
       instagram_(makeInstagramSection(scenario, trace)),

@@ -15,6 +15,7 @@
 #include "cli/view/headless_audio_view_factory.h"
 #include "cli/view/headless_instagram_photo_viewer_view.h"
 #include "cli/view/headless_profile_tagline_view.h"
+#include "cli/view/headless_profile_whisper_view.h"
 #include "cli/view/headless_section_view_factory.h"
 #include "cli/view/headless_view_factory.h"
 #include "foundations/streams/manual_main_queue.h"
@@ -105,7 +106,7 @@ public:
     std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilder_; }
 
     std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override { return taglineViews_; }
-    std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder_; }
+    std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const override { return whisperViews_; }
     std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder_; }
     std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override
     {
@@ -164,7 +165,7 @@ private:
     const std::shared_ptr<StandInReportingViewFactory> reportingViewFactory_;
     const std::shared_ptr<StandInGamepadBuilder> gamepadBuilder_;
     const std::shared_ptr<HeadlessProfileTaglineViewFactory> taglineViews_;
-    const std::shared_ptr<StandInWhisperBuilder> whisperBuilder_;
+    const std::shared_ptr<HeadlessProfileWhisperViewFactory> whisperViews_;
     const std::shared_ptr<StandInShareBuilder> shareBuilder_;
     const std::shared_ptr<HeadlessInstagramPhotoViewerViewFactory> photoViewers_;
     const std::shared_ptr<StandInSectionBuilder> instagram_; // null when not offered

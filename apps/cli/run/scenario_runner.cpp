@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/host/delivery.h"
+#include "cli/host/fixed_whisper_info_view_model.h"
 #include "cli/host/scripted_user_data_manager.h"
 #include "cli/host/tracing_listener.h"
 #include "cli/run/headless_host.h"
@@ -86,7 +87,7 @@ private:
             listener_, user_,
             GetProfileDetailConfigAction(std::make_shared<ProfileDetailConfigDataManagerImp>(scenario_.config)),
             ViewHandle(std::make_shared<NamedView>("photoCarousel")),
-            scenario_.host.whisperNote ? std::make_shared<WhisperInfoViewModel>() : nullptr);
+            scenario_.host.whisperNote ? std::make_shared<FixedWhisperInfoViewModel>() : nullptr);
         trace_.write("flow", {{"event", "built"}});
         trace_.write("flow", {{"event", "started"}});
         flow_->start();

@@ -5,6 +5,7 @@
 
 #include "cli/view/headless_instagram_photo_viewer_view.h"
 #include "cli/view/headless_profile_tagline_view.h"
+#include "cli/view/headless_profile_whisper_view.h"
 #include "cli/view/headless_section_view.h"
 #include "host/error.h"
 
@@ -22,6 +23,7 @@ std::string viewName(const ViewControllable& view)
     if (const auto* section = dynamic_cast<const HeadlessSectionView*>(&view)) return section->name();
     if (dynamic_cast<const HeadlessInstagramPhotoViewerView*>(&view)) return HeadlessInstagramPhotoViewerView::name;
     if (dynamic_cast<const HeadlessProfileTaglineView*>(&view)) return HeadlessProfileTaglineView::name;
+    if (dynamic_cast<const HeadlessProfileWhisperView*>(&view)) return HeadlessProfileWhisperView::name;
     return zeruv::detail::readableTypeName(typeid(view));
 }
 

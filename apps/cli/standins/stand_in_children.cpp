@@ -41,13 +41,6 @@ private:
 
 } // namespace
 
-std::shared_ptr<ProfileWhisperFlow> StandInWhisperBuilder::build(std::weak_ptr<ProfileWhisperListener> /*listener*/,
-                                                                 std::shared_ptr<WhisperInfoViewModel> viewModel)
-{
-    return makeChild<ProfileWhisperFlow>(trace_, {{"child", "whisper"}, {"hasNote", viewModel != nullptr}},
-                                         std::make_shared<NamedView>("whisper"));
-}
-
 std::shared_ptr<ProfileShareFlow> StandInShareBuilder::build(std::weak_ptr<ProfileShareListener> listener,
                                                              const ProfileShareIntent& shareIntent)
 {

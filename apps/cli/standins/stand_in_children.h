@@ -9,24 +9,12 @@
 #include "host/gamepad/gamepad_module_bridging_builder.h"
 #include "host/reporting/user_report_builder.h"
 #include "profile_detail/children/profile_share_builder.h"
-#include "sections/whisper/profile_whisper_builder.h"
 
 namespace zeruv::cli {
 
 // The children of the screen that the module does not make itself. Each is a StandInFlow whose
 // attaching and detaching the trace shows as "child" events; those the user can act on remember
 // the child shown last, and say false when the scenario acts on one that is not attached.
-
-class StandInWhisperBuilder final : public ProfileWhisperBuilder {
-public:
-    explicit StandInWhisperBuilder(TraceWriter& trace) : trace_(trace) {}
-
-    std::shared_ptr<ProfileWhisperFlow> build(std::weak_ptr<ProfileWhisperListener> listener,
-                                              std::shared_ptr<WhisperInfoViewModel> viewModel) override;
-
-private:
-    TraceWriter& trace_;
-};
 
 // The share sheet; the scenario closes it.
 class StandInShareBuilder final : public ProfileShareBuilder {

@@ -91,9 +91,9 @@ std::shared_ptr<WhisperSuppressionProvider> ProfileDetailComponent::whisperSuppr
     return parent()->whisperSuppressionProvider();
 }
 
-std::shared_ptr<ProfileWhisperBuilder> ProfileDetailComponent::profileWhisperBuilder() const
+std::shared_ptr<ProfileWhisperViewFactory> ProfileDetailComponent::profileWhisperViewFactory() const
 {
-    return parent()->profileWhisperBuilder();
+    return parent()->profileWhisperViewFactory();
 }
 
 std::shared_ptr<const icu::Calendar> ProfileDetailComponent::calendar() const

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override;
     [[nodiscard]] std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override;
     [[nodiscard]] std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override;
-    [[nodiscard]] std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override;
+    [[nodiscard]] std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const override;
     [[nodiscard]] std::shared_ptr<const icu::Calendar> calendar() const override;
     [[nodiscard]] std::shared_ptr<const ClockProtocol> clock() const override;
     [[nodiscard]] std::shared_ptr<ProfileDetailInfoDataManager> profileDetailInfoDataManager() const override;

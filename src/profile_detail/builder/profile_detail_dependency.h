@@ -43,7 +43,7 @@
 #include "sections/instagram/instagram_collection_plugin.h"
 #include "sections/instagram/instagram_photo_viewer_view_factory.h"
 #include "sections/tagline/profile_tagline_view_factory.h"
-#include "sections/whisper/profile_whisper_builder.h"
+#include "sections/whisper/profile_whisper_view_factory.h"
 #include "theme/profile_theme_config.h"
 
 namespace zeruv {
@@ -105,6 +105,7 @@ public:
     [[nodiscard]] virtual std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ModalWindow> modalWindow() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const = 0;
 
@@ -115,9 +116,7 @@ public:
     [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;
     [[nodiscard]] virtual std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const = 0;
 
-    // The children of the screen that are not part of the module yet; each is supplied here until
-    // its own feature builds it.
-    [[nodiscard]] virtual std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const = 0;
+    // The share sheet, not part of the module yet: supplied here until its own feature builds it.
     [[nodiscard]] virtual std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const = 0;
 };
 

@@ -5,12 +5,16 @@
 
 #include "foundations/node/component.h"
 #include "section_contract/data/profile_detail_config_data_manager.h"
+#include "sections/whisper/profile_whisper_builder_imp.h"
+#include "sections/whisper/profile_whisper_dependency.h"
 #include "sections/whisper/profile_whisper_plugin_dependency.h"
 
 namespace zeruv {
 
 // Made per screen: the screen's configuration comes with the screen, not from the parent scope.
-class ProfileWhisperPluginComponent : public Component<ProfileWhisperPluginDependency> {
+// The parent of every card it builds.
+class ProfileWhisperPluginComponent : public Component<ProfileWhisperPluginDependency>,
+                                      public ProfileWhisperDependency {
 public:
     ProfileWhisperPluginComponent(std::shared_ptr<ProfileWhisperPluginDependency> parent,
                                   std::shared_ptr<ProfileDetailConfigDataManager> configDataManager)
@@ -28,7 +32,14 @@ public:
     }
     [[nodiscard]] std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const
     {
-        return parent()->profileWhisperBuilder();
+        return std::make_shared<ProfileWhisperBuilderImp>(asParent(this));
+    }
+
+    // For the cards.
+    [[nodiscard]] std::shared_ptr<ImageService> imageService() const override { return parent()->imageService(); }
+    [[nodiscard]] std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const override
+    {
+        return parent()->profileWhisperViewFactory();
     }
 
 private:

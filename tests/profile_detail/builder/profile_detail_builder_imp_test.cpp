@@ -29,6 +29,8 @@
 #include "sections/instagram/instagram_collection_listener.h"
 #include "sections/instagram/instagram_photo_viewer_view_factory.h"
 #include "sections/tagline/profile_tagline_view_factory.h"
+#include "sections/whisper/profile_whisper_view_factory.h"
+#include "sections/whisper/support/recording_whisper_info_view_model.h"
 #include "support/profile_detail_fixtures.h"
 #include "theme/fake_theme_context.h"
 
@@ -93,7 +95,6 @@ public:
           navigator(std::make_shared<RecordingNavigator>(journal)),
           reportBuilder(std::make_shared<FakeReportBuilder>(journal)),
           gamepadBuilderDouble(std::make_shared<FakeGamepadBuilder>(80, journal)),
-          whisperBuilder(std::make_shared<FakeWhisperBuilder>(journal)),
           shareBuilder(std::make_shared<FakeShareBuilder>(journal))
     {
         sections[Type::instagram] = std::make_shared<FakeSectionBuilder>(Type::instagram, false, journal);
@@ -121,7 +122,7 @@ public:
     std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilderDouble; }
     std::shared_ptr<ThemeContextProtocol> themeContext() const override { return themes; }
     std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override { return taglineViews; }
-    std::shared_ptr<ProfileWhisperBuilder> profileWhisperBuilder() const override { return whisperBuilder; }
+    std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const override { return whisperViews; }
     std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder; }
     std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override
     {
@@ -145,7 +146,8 @@ public:
     const std::shared_ptr<FakeGamepadBuilder> gamepadBuilderDouble;
     const std::shared_ptr<SpySectionViewFactory<ProfileTaglineViewFactory>> taglineViews =
         std::make_shared<SpySectionViewFactory<ProfileTaglineViewFactory>>();
-    const std::shared_ptr<FakeWhisperBuilder> whisperBuilder;
+    const std::shared_ptr<SpySectionViewFactory<ProfileWhisperViewFactory>> whisperViews =
+        std::make_shared<SpySectionViewFactory<ProfileWhisperViewFactory>>();
     const std::shared_ptr<FakeShareBuilder> shareBuilder;
     const std::shared_ptr<SpySectionViewFactory<InstagramPhotoViewerViewFactory>> photoViewerViews =
         std::make_shared<SpySectionViewFactory<InstagramPhotoViewerViewFactory>>();
@@ -215,7 +217,8 @@ protected:
     const std::shared_ptr<FakeUserDataManager> users = std::make_shared<FakeUserDataManager>();
     const std::shared_ptr<SpyListener> listener = std::make_shared<SpyListener>(journal);
     const ViewHandle pageView{std::make_shared<int>(7)};
-    const std::shared_ptr<WhisperInfoViewModel> whisperViewModel = std::make_shared<WhisperInfoViewModel>();
+    const std::shared_ptr<WhisperInfoViewModel> whisperViewModel =
+        std::make_shared<RecordingWhisperInfoViewModel>("See you at the crag");
     ProfileDetailBuilderImp builder{dependency};
 };
 
@@ -386,8 +389,8 @@ TEST_F(ProfileDetailBuilderImpTest, RemoteSwitchesAttachTheCards)
     dependency->queue->drain();
 
     EXPECT_EQ(dependency->taglineViews->made.size(), 1U);
-    ASSERT_EQ(dependency->whisperBuilder->viewModels.size(), 1U);
-    EXPECT_EQ(dependency->whisperBuilder->viewModels[0], whisperViewModel);
+    ASSERT_EQ(dependency->whisperViews->made.size(), 1U);
+    EXPECT_EQ(dependency->whisperViews->made[0].viewState, whisperViewModel);
 }
 
 TEST_F(ProfileDetailBuilderImpTest, ActionButtonsFollowTheConfiguration)
@@ -494,7 +497,7 @@ TEST_F(ProfileDetailBuilderImpTest, EndingTheScreenLeavesNothingAliveAndNoSubscr
         collectionListener->instagramCollectionDidSelectPhoto(0);
         ASSERT_EQ(dependency->gamepadBuilderDouble->flows.size(), 1U);
         ASSERT_EQ(dependency->taglineViews->made.size(), 1U);
-        ASSERT_EQ(dependency->whisperBuilder->flows.size(), 1U);
+        ASSERT_EQ(dependency->whisperViews->made.size(), 1U);
         ASSERT_EQ(dependency->photoViewerViews->made.size(), 1U);
         ASSERT_EQ(dependency->reportBuilder->flows.size(), 1U);
         EXPECT_THAT(viewState()->visibleSections, ElementsAre(Type::info, Type::bio, Type::instagram));

@@ -12,6 +12,7 @@
 #include "foundations/streams/log.h"
 #include "host/api_error.h"
 #include "profile_detail/flow/profile_detail_flow_imp.h"
+#include "sections/whisper/support/recording_whisper_info_view_model.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -105,7 +106,8 @@ protected:
     const std::shared_ptr<FakeTaglinePlugin> taglinePlugin = std::make_shared<FakeTaglinePlugin>(taglineBuilder);
     const std::shared_ptr<FakeWhisperBuilder> whisperBuilder = std::make_shared<FakeWhisperBuilder>(journal);
     const std::shared_ptr<FakeWhisperPlugin> whisperPlugin = std::make_shared<FakeWhisperPlugin>(whisperBuilder);
-    const std::shared_ptr<WhisperInfoViewModel> whisperViewModel = std::make_shared<WhisperInfoViewModel>();
+    const std::shared_ptr<WhisperInfoViewModel> whisperViewModel =
+        std::make_shared<RecordingWhisperInfoViewModel>("See you at the crag");
     const std::shared_ptr<FakeShareBuilder> shareBuilder = std::make_shared<FakeShareBuilder>(journal);
     const std::shared_ptr<FakePhotoViewerBuilder> viewerBuilder = std::make_shared<FakePhotoViewerBuilder>(journal);
     const std::shared_ptr<FakeReportBuilder> reportBuilder = std::make_shared<FakeReportBuilder>(journal);
