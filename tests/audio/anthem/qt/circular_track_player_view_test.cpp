@@ -4,7 +4,6 @@
 #include <thread>
 #include <vector>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "host/style/default_vov.h"
 #include "support/controlled_image_service.h"
 #include "support/cover_image_file.h"
+#include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
 namespace zeruv {
@@ -34,16 +34,6 @@ QImage square(int side)
     QImage image(side, side, QImage::Format_ARGB32);
     image.fill(Qt::red);
     return image;
-}
-
-EncodedImage encoded(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    image.save(&buffer, "PNG");
-    EncodedImage data;
-    for (const char c : bytes) data.push_back(static_cast<std::byte>(c));
-    return data;
 }
 
 class CircularTrackPlayerViewTest : public ::testing::Test {
@@ -183,8 +173,8 @@ TEST_F(CircularTrackPlayerViewTest, TheLatestImageAskedForWinsWhateverArrivesFir
 
     controlled.configurePlayerImage(first);
     controlled.configurePlayerImage(cover.url());
-    images->deliver(cover.url(), encoded(cover.image));
-    images->deliver(first, encoded(square(10)));
+    images->deliver(cover.url(), testing::encodedPng(cover.image));
+    images->deliver(first, testing::encodedPng(square(10)));
 
     EXPECT_EQ(controlled.playerImage().size(), cover.image.size());
 }
@@ -193,13 +183,13 @@ TEST_F(CircularTrackPlayerViewTest, AnImageFromAnotherThreadShowsOnTheMainQueueU
 {
     const auto first = *Url::parse("https://i.example.com/first.png");
     controlled.configurePlayerImage(first);
-    std::thread([&] { images->deliver(first, encoded(square(10))); }).join();
+    std::thread([&] { images->deliver(first, testing::encodedPng(square(10))); }).join();
     EXPECT_TRUE(controlled.playerImage().isNull());
     queue->drain();
     EXPECT_EQ(controlled.playerImage().size(), QSize(10, 10));
 
     controlled.configurePlayerImage(first);
-    std::thread([&] { images->deliver(first, encoded(square(10))); }).join();
+    std::thread([&] { images->deliver(first, testing::encodedPng(square(10))); }).join();
     controlled.configurePlayerImage(cover.url());
     queue->drain();
     EXPECT_TRUE(controlled.playerImage().isNull());
@@ -209,7 +199,7 @@ TEST_F(CircularTrackPlayerViewTest, AnImageFromAnotherThreadShowsOnTheApplicatio
 {
     CircularTrackPlayerView onQt(std::make_shared<QtMainQueue>(), images);
     onQt.configurePlayerImage(cover.url());
-    std::thread([&] { images->deliver(cover.url(), encoded(cover.image)); }).join();
+    std::thread([&] { images->deliver(cover.url(), testing::encodedPng(cover.image)); }).join();
     EXPECT_TRUE(onQt.playerImage().isNull());
 
     QCoreApplication::sendPostedEvents();

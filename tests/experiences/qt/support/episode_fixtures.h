@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +13,7 @@
 #include "host/image/image_service.h"
 #include "host/localization/default_translation_bundle.h"
 #include "host/localization/localizer.h"
+#include "views/qt/support/encoded_png.h"
 
 namespace zeruv::testing {
 
@@ -53,13 +52,7 @@ inline EncodedImage episodePicture()
     painter.setBrush(QColor(0xF5, 0xC2, 0x42));
     painter.drawEllipse(QPointF(125, 30), 14, 14);
     painter.end();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const auto bytes = buffer.data();
-    EncodedImage encoded(static_cast<std::size_t>(bytes.size()));
-    std::memcpy(encoded.data(), bytes.constData(), encoded.size());
-    return encoded;
+    return encodedPng(image);
 }
 
 } // namespace zeruv::testing

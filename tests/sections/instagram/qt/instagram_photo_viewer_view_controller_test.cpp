@@ -5,7 +5,6 @@
 #include <string>
 #include <thread>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +23,7 @@
 #include "sections/instagram/qt/instagram_photo_viewer_qt_view_factory.h"
 #include "sections/instagram/qt/instagram_photo_viewer_view_controller.h"
 #include "sections/instagram/support/viewer_test_dependency.h"
+#include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
 namespace zeruv {
@@ -34,16 +34,6 @@ using namespace zeruv::testing;
 const QColor red(0xFF, 0x00, 0x00);
 const QColor white(0xFF, 0xFF, 0xFF);
 const QColor lake(0x17, 0x86, 0xFF);
-
-EncodedImage encoded(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    image.save(&buffer, "PNG");
-    EncodedImage data;
-    for (const char c : bytes) data.push_back(static_cast<std::byte>(c));
-    return data;
-}
 
 QImage filled(QSize size, const QColor& color)
 {
@@ -168,7 +158,7 @@ TEST_F(InstagramPhotoViewerViewControllerTest, APhotoFromAnotherThreadShowsFitte
     make(photoURL);
     show();
 
-    std::thread([&] { images->deliver(photoURL, encoded(filled({400, 200}, lake))); }).join();
+    std::thread([&] { images->deliver(photoURL, encodedPng(filled({400, 200}, lake))); }).join();
     EXPECT_TRUE(photo().isNull());
     queue->drain();
 
@@ -213,7 +203,7 @@ TEST_F(InstagramPhotoViewerViewControllerTest, APhotoThatArrivesAfterTheViewerIs
 {
     make(photoURL);
     show();
-    std::thread([&] { images->deliver(photoURL, encoded(filled({40, 20}, lake))); }).join();
+    std::thread([&] { images->deliver(photoURL, encodedPng(filled({40, 20}, lake))); }).join();
 
     controller.reset();
 
@@ -225,7 +215,7 @@ TEST_F(InstagramPhotoViewerViewControllerTest, LooksAsRecorded)
 {
     make(photoURL);
     show();
-    images->deliver(photoURL, encoded(landscape()));
+    images->deliver(photoURL, encodedPng(landscape()));
 
     const auto image = renderWidget(controller->view(), {375, 667});
 
@@ -247,7 +237,7 @@ TEST(InstagramPhotoViewerQtViewTest, TheBuiltViewerShowsItsPhotoTellsTheListener
         flow->start();
         controller->view().show();
 
-        std::thread([&] { dependency->images->deliver(url, encoded(filled({40, 20}, lake))); }).join();
+        std::thread([&] { dependency->images->deliver(url, encodedPng(filled({40, 20}, lake))); }).join();
         QCoreApplication::sendPostedEvents();
         const auto* photo = controller->view().findChild<FittedImageView*>(QStringLiteral("photoView"));
         ASSERT_NE(photo, nullptr);

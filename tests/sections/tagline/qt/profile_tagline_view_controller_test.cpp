@@ -1,11 +1,9 @@
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -25,6 +23,7 @@
 #include "sections/tagline/qt/profile_tagline_view_controller.h"
 #include "sections/tagline/support/tagline_card_dependency.h"
 #include "sections/tagline/support/taglines.h"
+#include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
 // Readable test failures.
@@ -39,17 +38,6 @@ namespace {
 using namespace zeruv::testing;
 
 const QColor teal(0x1F, 0x9E, 0x89);
-
-EncodedImage encoded(const QImage& image)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const auto bytes = buffer.data();
-    EncodedImage data(static_cast<std::size_t>(bytes.size()));
-    std::memcpy(data.data(), bytes.constData(), data.size());
-    return data;
-}
 
 QImage filled(const QColor& color)
 {
@@ -96,7 +84,7 @@ protected:
 TEST_F(ProfileTaglineViewControllerTest, ShowsTheTaglinesTextOverItsImageOnACardOfEightyFourPoints)
 {
     show(sourdough);
-    deliver(*sourdough.imageUrl, encoded(filled(teal)));
+    deliver(*sourdough.imageUrl, encodedPng(filled(teal)));
 
     EXPECT_TRUE(card().isVisible());
     EXPECT_EQ(card().size(), QSize(84, 84));
@@ -110,7 +98,7 @@ TEST_F(ProfileTaglineViewControllerTest, ShowsTheTaglinesTextOverItsImageOnACard
 TEST_F(ProfileTaglineViewControllerTest, NoCardClearsTheCardAndTakesNoRoom)
 {
     show(sourdough);
-    deliver(*sourdough.imageUrl, encoded(filled(teal)));
+    deliver(*sourdough.imageUrl, encodedPng(filled(teal)));
     show(std::nullopt);
 
     EXPECT_FALSE(card().isVisible());
@@ -126,7 +114,7 @@ TEST_F(ProfileTaglineViewControllerTest, NoCardClearsTheCardAndTakesNoRoom)
 TEST_F(ProfileTaglineViewControllerTest, KeepsTheCardsImageWhenShownAgain)
 {
     show(sourdough);
-    deliver(*sourdough.imageUrl, encoded(filled(teal)));
+    deliver(*sourdough.imageUrl, encodedPng(filled(teal)));
 
     controller->view().hide();
     controller->view().show();
@@ -165,7 +153,7 @@ TEST_F(ProfileTaglineViewControllerTest, AnImageThatComesTooLateOrCannotBeShownL
         bool logged;
     };
     const Case cases[] = {
-        {"the image of a card already replaced", marathon, encoded(filled(teal)), false},
+        {"the image of a card already replaced", marathon, encodedPng(filled(teal)), false},
         {"an image that could not be fetched", std::nullopt,
          std::unexpected(Error(ImageLoadError{ImageLoadError::Kind::notFound, "404"})), true},
         {"bytes that are no image", std::nullopt, EncodedImage{std::byte{1}, std::byte{2}}, true},
@@ -186,7 +174,7 @@ TEST_F(ProfileTaglineViewControllerTest, AnImageThatComesTooLateOrCannotBeShownL
 TEST_F(ProfileTaglineViewControllerTest, LooksAsRecorded)
 {
     show(sourdough);
-    deliver(*sourdough.imageUrl, encoded(loaf()));
+    deliver(*sourdough.imageUrl, encodedPng(loaf()));
 
     const auto image = renderWidget(controller->view(), {TaglineView::side, TaglineView::side});
 

@@ -1,11 +1,9 @@
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -27,6 +25,7 @@
 #include "sections/whisper/qt/profile_whisper_view_controller.h"
 #include "sections/whisper/support/recording_whisper_info_view_model.h"
 #include "sections/whisper/support/whisper_card_dependency.h"
+#include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
 // Readable test failures.
@@ -42,17 +41,6 @@ using namespace zeruv::testing;
 
 const QColor teal(0x1F, 0x9E, 0x89);
 const Url photoUrl = *Url::parse("https://media.example.com/whisper/dog.png");
-
-EncodedImage encoded(const QImage& image)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    const auto bytes = buffer.data();
-    EncodedImage data(static_cast<std::size_t>(bytes.size()));
-    std::memcpy(data.data(), bytes.constData(), data.size());
-    return data;
-}
 
 QImage filled(const QColor& color)
 {
@@ -175,7 +163,7 @@ TEST_F(ProfileWhisperViewControllerTest, FadesInToFullOpacity)
 
 TEST_F(ProfileWhisperViewControllerTest, ShowsTheNotesTextAndMedia)
 {
-    images->deliver(photoUrl, encoded(filled(teal)));
+    images->deliver(photoUrl, encodedPng(filled(teal)));
     controller->appear(false);
 
     EXPECT_EQ(card().text(), QString::fromStdString(note->text()));
@@ -224,7 +212,7 @@ TEST_F(ProfileWhisperViewControllerTest, WithoutANoteTheCardIsEmpty)
 
 TEST_F(ProfileWhisperViewControllerTest, LooksAsRecorded)
 {
-    images->deliver(photoUrl, encoded(meadow()));
+    images->deliver(photoUrl, encodedPng(meadow()));
     controller->appear(false);
 
     const auto image = renderWidget(controller->view(), {375, controller->view().heightForWidth(375)});
