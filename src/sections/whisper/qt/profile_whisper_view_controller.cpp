@@ -15,7 +15,7 @@ ProfileWhisperViewController::ProfileWhisperViewController(std::shared_ptr<MainQ
 void ProfileWhisperViewController::appear(bool animated)
 {
     wasPutOnScreen_ = true;
-    view();
+    view(); // loads the view, and with it the card, if the screen has not yet
     if (card_) card_->appear(animated);
 }
 
