@@ -19,13 +19,13 @@
 #include "experiences/series_printer.h"
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/streams/current_value_subject.h"
-#include "foundations/streams/just.h"
 #include "host/domain/domain_json.h"
 #include "host/image/file_image_service.h"
 #include "host/localization/default_translation_bundle.h"
 #include "host/style/default_vov.h"
 #include "profile_detail/doubles/subscription_counter.h"
 #include "profile_detail/support/profile_detail_fixtures.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/support/section_listeners.h"
 #include "theme/fake_theme_context.h"
 
@@ -47,18 +47,6 @@ inline void PrintTo(const ProfileExperiencesViewState& state, std::ostream* out)
 } // namespace zeruv
 
 namespace zeruv::testing {
-
-// Serves the configuration the screen was opened with, once to each subscriber, then ends.
-class FixedConfigDataManager final : public ProfileDetailConfigDataManager {
-public:
-    explicit FixedConfigDataManager(ProfileDetailConfig config) : config_(config) {}
-
-    AnyPublisher<ProfileDetailConfig> getConfig() override { return Just(config_); }
-    ProfileDetailConfig getConfigSync() override { return config_; }
-
-private:
-    const ProfileDetailConfig config_;
-};
 
 // A view of the experiences section that only remembers its receiver.
 class SpyExperiencesView final : public ViewControllable, public ProfileExperiencesPresentable, public LeakTrackedNode {
@@ -135,7 +123,7 @@ public:
     }
     std::shared_ptr<ProfileDetailConfigDataManager> profileDetailConfigDataManager() const override
     {
-        return std::make_shared<FixedConfigDataManager>(config);
+        return std::make_shared<ProfileDetailConfigDataManagerImp>(config);
     }
     std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const override { return views; }
 

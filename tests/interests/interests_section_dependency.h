@@ -13,7 +13,6 @@
 
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/streams/current_value_subject.h"
-#include "foundations/streams/just.h"
 #include "host/config/in_memory_config_service.h"
 #include "host/domain/domain_json.h"
 #include "host/storage/in_memory_value_store.h"
@@ -26,6 +25,7 @@
 #include "interests/profile_interests_view_factory.h"
 #include "profile_detail/doubles/subscription_counter.h"
 #include "profile_detail/support/profile_detail_fixtures.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/support/section_listeners.h"
 
 namespace zeruv {
@@ -52,18 +52,6 @@ inline void PrintTo(const ProfileInterestsViewState& state, std::ostream* out)
 } // namespace zeruv
 
 namespace zeruv::testing {
-
-// Serves the configuration the screen was opened with, once to each subscriber, then ends.
-class FixedConfigDataManager final : public ProfileDetailConfigDataManager {
-public:
-    explicit FixedConfigDataManager(ProfileDetailConfig config) : config_(config) {}
-
-    AnyPublisher<ProfileDetailConfig> getConfig() override { return Just(config_); }
-    ProfileDetailConfig getConfigSync() override { return config_; }
-
-private:
-    const ProfileDetailConfig config_;
-};
 
 // The application's theme: none until the test publishes one.
 class FakeAppThemeDataManager final : public AppThemeDataManager {
@@ -134,7 +122,7 @@ public:
     std::shared_ptr<ConfigProtocol> configService() const override { return switches; }
     std::shared_ptr<ProfileDetailConfigDataManager> profileDetailConfigDataManager() const override
     {
-        return std::make_shared<FixedConfigDataManager>(config);
+        return std::make_shared<ProfileDetailConfigDataManagerImp>(config);
     }
     std::shared_ptr<CurrentUserProfileInterestsDataManager> currentUserProfileInterestsDataManager() const override
     {

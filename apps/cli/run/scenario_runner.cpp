@@ -15,7 +15,7 @@
 #include "cli/trace/trace_json.h"
 #include "foundations/node/leak_tracker.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
-#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "sections/instagram/instagram_collection_listener.h"
 
 namespace zeruv::cli {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/trace/trace_named.h"
 #include "cli/trace/trace_writer.h"
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/node/view_controllable.h"
@@ -13,14 +14,13 @@ namespace zeruv::cli {
 // its dismiss button.
 class HeadlessInstagramPhotoViewerView final : public ViewControllable,
                                                public InstagramPhotoViewerPresentable,
+                                               public TraceNamed,
                                                private LeakTrackedNode {
 public:
-    // How the trace names the view.
-    static constexpr const char* name = "instagramPhotoViewer";
-
     HeadlessInstagramPhotoViewerView(TraceWriter& trace, const InstagramPhotoViewerViewState& state);
 
     void setReceiver(std::weak_ptr<InstagramPhotoViewerReceiver> receiver) override { receiver_ = std::move(receiver); }
+    std::string traceName() const override { return "instagramPhotoViewer"; }
     void addChild(ViewControllable& /*child*/) override {}
     void removeChild(ViewControllable& /*child*/) override {}
 

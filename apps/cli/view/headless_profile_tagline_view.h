@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/trace/trace_named.h"
 #include "cli/trace/trace_writer.h"
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/node/view_controllable.h"
@@ -15,16 +16,15 @@ namespace zeruv::cli {
 // clearing) becomes a "taglineCard" line, on the main queue.
 class HeadlessProfileTaglineView final : public ViewControllable,
                                          public ProfileTaglinePresentable,
+                                         public TraceNamed,
                                          private LeakTrackedNode {
 public:
-    // How the trace names the view.
-    static constexpr const char* name = "tagline";
-
     HeadlessProfileTaglineView(TraceWriter& trace, const std::shared_ptr<MainQueue>& mainQueue,
                                const AnyPublisher<ProfileTaglineViewState>& viewStates);
 
     // The card has no controls to report.
     void setReceiver(std::weak_ptr<ProfileTaglineReceiver> /*receiver*/) override {}
+    std::string traceName() const override { return "tagline"; }
     void addChild(ViewControllable& /*child*/) override {}
     void removeChild(ViewControllable& /*child*/) override {}
 

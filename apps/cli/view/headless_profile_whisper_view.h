@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/trace/trace_named.h"
 #include "cli/trace/trace_writer.h"
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/node/view_controllable.h"
@@ -12,15 +13,14 @@ namespace zeruv::cli {
 // The note card without a toolkit: when it is made, a "whisperCard" line says what note it shows.
 class HeadlessProfileWhisperView final : public ViewControllable,
                                          public ProfileWhisperPresentable,
+                                         public TraceNamed,
                                          private LeakTrackedNode {
 public:
-    // How the trace names the view.
-    static constexpr const char* name = "whisper";
-
     HeadlessProfileWhisperView(TraceWriter& trace, const WhisperInfoViewModel* viewModel);
 
     // The card has no controls to report.
     void setReceiver(std::weak_ptr<ProfileWhisperReceiver> /*receiver*/) override {}
+    std::string traceName() const override { return "whisper"; }
     void addChild(ViewControllable& /*child*/) override {}
     void removeChild(ViewControllable& /*child*/) override {}
 };

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/trace/trace_named.h"
 #include "cli/trace/trace_writer.h"
 #include "foundations/node/leak_tracked_node.h"
 #include "foundations/node/view_controllable.h"
@@ -14,10 +15,10 @@ namespace zeruv::cli {
 
 // The view of a section the module makes itself, without a toolkit. It is on screen while the
 // page shows it in its column; only then does it render, writing "sectionView" lines to the trace.
-class HeadlessSectionView : public ViewControllable, private LeakTrackedNode {
+class HeadlessSectionView : public ViewControllable, public TraceNamed, private LeakTrackedNode {
 public:
     // "section:<type>", as the trace names section views.
-    const std::string& name() const noexcept { return name_; }
+    std::string traceName() const override { return name_; }
 
     void appear();
     void disappear();

@@ -10,6 +10,7 @@
 #include "foundations/streams/log.h"
 #include "host/app_kit/vorrel.h"
 #include "views/qt/brand_font.h"
+#include "views/qt/draw_covering.h"
 #include "views/qt/qt_color.h"
 #include "views/qt/sink_on_main_queue.h"
 
@@ -20,13 +21,6 @@ namespace {
 QFont titleFont()
 {
     return brandFont({15, FontWeight::regular});
-}
-
-// The image scaled to cover `area` entirely, cut to it around its centre.
-void drawCovering(QPainter& painter, const QImage& image, const QRectF& area)
-{
-    const QSizeF covering = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
-    painter.drawImage(QRectF(area.center() - QPointF(covering.width() / 2, covering.height() / 2), covering), image);
 }
 
 } // namespace

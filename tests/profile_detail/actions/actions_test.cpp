@@ -12,7 +12,7 @@
 #include "profile_detail/actions/page_view_photo_action.h"
 #include "profile_detail/actions/profile_share_action.h"
 #include "profile_detail/actions/update_user_action.h"
-#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/data/get_profile_detail_config_action.h"
 #include "section_contract/data/get_profile_detail_config_sync_action.h"
 #include "section_contract/data/get_profile_detail_user_sync_action.h"

@@ -23,7 +23,7 @@
 #include "host/domain/domain_json.h"
 #include "host/domain/spotify.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
-#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/config/profile_detail.h"
 #include "section_contract/support/spy_section_view.h"
 #include "sections/instagram/instagram_collection_listener.h"

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "support/profile_detail_fixtures.h"
 
 namespace zeruv {

@@ -18,7 +18,7 @@
 #include "foundations/streams/just.h"
 #include "host/domain/spotify.h"
 #include "interests/profile_interests_builder_imp.h"
-#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "profile_detail/plugins/profile_section_plugin_list_imp.h"
 #include "profile_info/section/profile_info_builder_imp.h"
 #include "section_contract/config/profile_detail.h"

@@ -24,8 +24,8 @@ class ProfileWhisperCardTest : public ::testing::Test {
 protected:
     std::shared_ptr<ProfileWhisperPluginComponent> pluginComponent(ProfileDetailOpenFrom openFrom) const
     {
-        return std::make_shared<ProfileWhisperPluginComponent>(dependency,
-                                                               std::make_shared<OpenedFromConfigDataManager>(openFrom));
+        return std::make_shared<ProfileWhisperPluginComponent>(
+            dependency, std::make_shared<ProfileDetailConfigDataManagerImp>(openedFrom(openFrom)));
     }
 
     const std::shared_ptr<SpyWhisperViewFactory> views = std::make_shared<SpyWhisperViewFactory>();

@@ -12,6 +12,7 @@
 
 #include "foundations/streams/log.h"
 #include "host/app_kit/vorrel.h"
+#include "views/qt/draw_covering.h"
 #include "views/qt/qt_color.h"
 #include "views/qt/sink_on_main_queue.h"
 
@@ -58,14 +59,6 @@ void drawSpinner(QPainter& painter, QPointF center, double scale, int step, cons
         painter.drawLine(direction * 4.5 * scale, direction * 9 * scale);
     }
     painter.restore();
-}
-
-// The image scaled to cover `area` entirely, cut to it around its centre.
-void drawCovering(QPainter& painter, const QImage& image, const QRectF& area)
-{
-    const QSizeF covering = QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
-    const QRectF target(area.center() - QPointF(covering.width() / 2, covering.height() / 2), covering);
-    painter.drawImage(target, image);
 }
 
 } // namespace

@@ -228,7 +228,8 @@ TEST(ProfileWhisperCardViewTest, TheCardsQtViewTellsTheNoteAndIsFreedWithTheCard
         const auto dependency = std::make_shared<WhisperCardDependency>(
             std::make_shared<ProfileWhisperQtViewFactory>(std::make_shared<QtMainQueue>()));
         ProfileWhisperBuilderImp builder(std::make_shared<ProfileWhisperPluginComponent>(
-            dependency, std::make_shared<OpenedFromConfigDataManager>(ProfileDetailOpenFrom::likesYou)));
+            dependency,
+            std::make_shared<ProfileDetailConfigDataManagerImp>(openedFrom(ProfileDetailOpenFrom::likesYou))));
         const auto card = builder.build(std::weak_ptr<ProfileWhisperListener>(), note);
         auto* controller = dynamic_cast<ProfileWhisperViewController*>(card->viewControllable().get());
         ASSERT_NE(controller, nullptr);

@@ -5,8 +5,7 @@
 
 #include "audio/anthem/qt/support/controlled_image_service.h"
 #include "doubles/counting_config_service.h"
-#include "foundations/streams/just.h"
-#include "section_contract/data/profile_detail_config_data_manager.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "sections/whisper/profile_whisper_plugin_dependency.h"
 
 namespace zeruv::testing {
@@ -20,23 +19,12 @@ public:
 };
 
 // The screen opened from `openFrom`, everything else as it comes.
-class OpenedFromConfigDataManager final : public ProfileDetailConfigDataManager {
-public:
-    explicit OpenedFromConfigDataManager(ProfileDetailOpenFrom openFrom) : config_(openedFrom(openFrom)) {}
-
-    AnyPublisher<ProfileDetailConfig> getConfig() override { return Just(config_); }
-    ProfileDetailConfig getConfigSync() override { return config_; }
-
-private:
-    static ProfileDetailConfig openedFrom(ProfileDetailOpenFrom openFrom)
-    {
-        ProfileDetailConfig config{};
-        config.openFrom = openFrom;
-        return config;
-    }
-
-    const ProfileDetailConfig config_;
-};
+inline ProfileDetailConfig openedFrom(ProfileDetailOpenFrom openFrom)
+{
+    ProfileDetailConfig config{};
+    config.openFrom = openFrom;
+    return config;
+}
 
 // What a screen hands the note card's plugin, in memory, with the views the test chooses.
 class WhisperCardDependency final : public ProfileWhisperPluginDependency {

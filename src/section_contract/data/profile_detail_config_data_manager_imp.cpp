@@ -1,4 +1,4 @@
-#include "profile_detail/data/profile_detail_config_data_manager_imp.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 
 #include "foundations/streams/deferred.h"
 #include "foundations/streams/future.h"
