@@ -172,9 +172,11 @@ TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
 )");
 }
 
-// The sample plays the module's own tagline card and Instagram photo viewer: the card from the
-// switch until the screen detaches it, the viewer with the chosen photo until its button closes it.
-TEST(ScenarioRunner, TheSampleShowsTheTaglineCardAndThePhotoViewer)
+// The sample plays the module's own tagline card, share sheet and Instagram photo viewer: the card
+// from the switch until the screen detaches it, the sheet from the share link until the viewer
+// copies it (its event describing the shared profile by the record that came while it was up), the
+// photo viewer with the chosen photo until its button closes it.
+TEST(ScenarioRunner, TheSampleShowsTheTaglineCardTheShareSheetAndThePhotoViewer)
 {
     std::ifstream file(std::string(ZERUV_SCENARIOS_DIR) + "/sample.json");
     ASSERT_TRUE(file);
@@ -184,8 +186,10 @@ TEST(ScenarioRunner, TheSampleShowsTheTaglineCardAndThePhotoViewer)
     std::vector<json> children;
     for (const auto& event : result.trace) {
         const auto& kind = event["kind"];
-        if (kind == "taglineCard" || kind == "photoViewer" ||
-            ((kind == "present" || kind == "dismiss") && event["view"] == "instagramPhotoViewer") ||
+        if (kind == "taglineCard" || kind == "photoViewer" || kind == "shareSheet" || kind == "shareTarget" ||
+            (kind == "analytics" && event["type"] == "ProfileDetail.ProfileShare") ||
+            ((kind == "present" || kind == "dismiss") &&
+             (event["view"] == "instagramPhotoViewer" || event["view"] == "shareSheet")) ||
             (kind == "view" && (event["call"] == "insertTaglineView" || event["call"] == "removeTaglineView"))) {
             children.push_back(event);
         }
@@ -193,9 +197,14 @@ TEST(ScenarioRunner, TheSampleShowsTheTaglineCardAndThePhotoViewer)
     expectEvents(children, R"(
 {"t":1200,"kind":"view","call":"insertTaglineView","view":"tagline"}
 {"t":1200,"kind":"taglineCard","tagline":{"id":"tl_1","text":"Ask me about the Alps"}}
+{"t":2700,"kind":"shareSheet","event":"shown","text":"https://share.example.com/p/5f1c2a","previewImageURL":"https://images.example.com/5f1c2a/1_640.jpg","targets":["zeruv.activity.message","zeruv.activity.copyToPasteboard"]}
+{"t":2700,"kind":"present","view":"shareSheet","fullScreen":false}
 {"t":3200,"kind":"photoViewer","photoURL":"https://images.example.com/5f1c2a/ig_2.jpg"}
 {"t":3200,"kind":"present","view":"instagramPhotoViewer","fullScreen":true}
 {"t":3400,"kind":"dismiss","view":"instagramPhotoViewer","animated":true}
+{"t":4000,"kind":"shareTarget","target":"zeruv.activity.copyToPasteboard","text":"https://share.example.com/p/5f1c2a","taken":true}
+{"t":4000,"kind":"shareSheet","event":"closed"}
+{"t":4000,"kind":"analytics","properties":{"shareSource":"profile","shareAction":"profile_detail","shareType":"native","userActionType":"select","userActionValue":"activity_type","shareTargetApp":"zeruv.activity.copyToPasteboard","completed":true,"referralURL":"https://share.example.com/p/5f1c2a","otherId":"5f1c2a","blend":2,"userTraveling":false,"didZing":true,"recTraveling":true}}
 {"t":4500,"kind":"view","call":"removeTaglineView","view":"tagline"}
 )");
 }
@@ -529,8 +538,18 @@ TEST(ScenarioRunner, StopsAtAStepWithNothingToActOnAndStillEndsTheScreen)
          "no action-button row is attached"},
         {"report never opened", json::array({profile}), json::parse(R"([{"at": 20, "action": "completeReport"}])"),
          json::object(), "/timeline/0", "no reporting screen is attached"},
-        {"no share sheet", json::array({profile}), json::parse(R"([{"at": 20, "action": "finishSharing"}])"),
-         json::object(), "/timeline/0", "no share sheet is attached"},
+        {"no share sheet", json::array({profile}), json::parse(R"([{"at": 20, "action": "cancelSharing"}])"),
+         json::object(), "/timeline/0", "no share sheet is shown"},
+        {"share target not offered", json::array({profile}),
+         json::parse(
+             R"([{"at": 20, "action": "tapShare"}, {"action": "shareLinkSucceeds", "link": "https://s.example/1"},
+                        {"action": "shareTo", "target": "zeruv.activity.mail"}])"),
+         json::object(), "/timeline/2", "the share sheet offers no target \"zeruv.activity.mail\""},
+        {"share sheet closed", json::array({profile}),
+         json::parse(
+             R"([{"at": 20, "action": "tapShare"}, {"action": "shareLinkSucceeds", "link": "https://s.example/1"},
+                        {"action": "cancelSharing"}, {"action": "cancelSharing"}])"),
+         json::object(), "/timeline/3", "no share sheet is shown"},
         {"report of a section never built",
          json::parse(R"([{"at": 5, "source": "section", "section": "instagram", "value": true}])"), json::array(),
          json::object(), "/publications/0", "no instagram section has been built"},

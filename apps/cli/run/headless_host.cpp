@@ -50,6 +50,8 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       infoDataManager_(std::make_shared<ScriptedInfoDataManager>()),
       bioDataManager_(std::make_shared<ScriptedBioDataManager>()),
       anthemDataManager_(std::make_shared<ScriptedAnthemDataManager>()),
+      shareUserDataManager_(std::make_shared<ScriptedShareUserDataManager>()),
+      shareCurrentUserDataManager_(std::make_shared<ScriptedShareCurrentUserDataManager>()),
       imageService_(std::make_shared<FileImageService>()),
       players_(std::make_shared<VirtualAudioPlayerServiceFactory>(trace, mainQueue_, scenario.host.previews)),
       viewer_(std::make_shared<ViewerStorage>(scenario.host.currentUserID)),
@@ -74,7 +76,7 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       gamepadBuilder_(std::make_shared<StandInGamepadBuilder>(trace)),
       taglineViews_(std::make_shared<HeadlessProfileTaglineViewFactory>(trace, mainQueue_)),
       whisperViews_(std::make_shared<HeadlessProfileWhisperViewFactory>(trace)),
-      shareBuilder_(std::make_shared<StandInShareBuilder>(trace)),
+      shareSheets_(std::make_shared<HeadlessProfileShareViewFactory>(trace)),
       photoViewers_(std::make_shared<HeadlessInstagramPhotoViewerViewFactory>(trace)),
       instagram_(makeInstagramSection(scenario, trace)),
       instagramCollectionPlugin_(std::make_shared<StandInInstagramCollectionPlugin>(instagram_))

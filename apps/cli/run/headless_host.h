@@ -7,6 +7,7 @@
 #include "cli/host/scripted_bio_data_manager.h"
 #include "cli/host/scripted_info_data_manager.h"
 #include "cli/host/scripted_profile_detail_data_manager.h"
+#include "cli/host/scripted_share_data_managers.h"
 #include "cli/host/viewer_storage.h"
 #include "cli/scenario/scenario.h"
 #include "cli/standins/stand_in_children.h"
@@ -14,6 +15,7 @@
 #include "cli/trace/trace_writer.h"
 #include "cli/view/headless_audio_view_factory.h"
 #include "cli/view/headless_instagram_photo_viewer_view.h"
+#include "cli/view/headless_profile_share_view.h"
 #include "cli/view/headless_profile_tagline_view.h"
 #include "cli/view/headless_profile_whisper_view.h"
 #include "cli/view/headless_section_view_factory.h"
@@ -67,6 +69,14 @@ public:
     {
         return viewerSeries_;
     }
+    std::shared_ptr<ProfileShareUserDataManager> profileShareUserDataManager() const override
+    {
+        return shareUserDataManager_;
+    }
+    std::shared_ptr<ProfileShareCurrentUserDataManager> profileShareCurrentUserDataManager() const override
+    {
+        return shareCurrentUserDataManager_;
+    }
 
     icu::Locale locale() const override { return locale_; }
     std::shared_ptr<const icu::Calendar> calendar() const override { return calendar_; }
@@ -107,7 +117,7 @@ public:
 
     std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override { return taglineViews_; }
     std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const override { return whisperViews_; }
-    std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder_; }
+    std::shared_ptr<ProfileShareViewFactory> profileShareViewFactory() const override { return shareSheets_; }
     std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override
     {
         return photoViewers_;
@@ -119,13 +129,15 @@ public:
     ScriptedInfoDataManager& infoDataManager() const { return *infoDataManager_; }
     ScriptedBioDataManager& bioDataManager() const { return *bioDataManager_; }
     ScriptedAnthemDataManager& anthemDataManager() const { return *anthemDataManager_; }
+    ScriptedShareUserDataManager& shareUserDataManager() const { return *shareUserDataManager_; }
+    ScriptedShareCurrentUserDataManager& shareCurrentUserDataManager() const { return *shareCurrentUserDataManager_; }
     ViewerStorage& viewer() const { return *viewer_; }
     const HeadlessViewFactory& views() const { return *viewFactory_; }
     const HeadlessAudioViewFactory& audioViews() const { return *audioViewFactory_; }
     // The stand-in of a section the module does not make itself; null for the module's own and for
     // a stand-in the scenario does not offer.
     StandInSectionBuilder* section(ProfileSectionType type) const;
-    const StandInShareBuilder& shareSheets() const { return *shareBuilder_; }
+    const HeadlessProfileShareViewFactory& shareSheets() const { return *shareSheets_; }
     const StandInUserReportBuilder& reporting() const { return *userReportBuilder_; }
     const HeadlessInstagramPhotoViewerViewFactory& photoViewers() const { return *photoViewers_; }
     const StandInGamepadBuilder& actionButtons() const { return *gamepadBuilder_; }
@@ -139,6 +151,8 @@ private:
     const std::shared_ptr<ScriptedInfoDataManager> infoDataManager_;
     const std::shared_ptr<ScriptedBioDataManager> bioDataManager_;
     const std::shared_ptr<ScriptedAnthemDataManager> anthemDataManager_;
+    const std::shared_ptr<ScriptedShareUserDataManager> shareUserDataManager_;
+    const std::shared_ptr<ScriptedShareCurrentUserDataManager> shareCurrentUserDataManager_;
     const std::shared_ptr<ImageService> imageService_;
     const std::shared_ptr<AudioAVPlayerServiceFactory> players_;
     const std::shared_ptr<ViewerStorage> viewer_;
@@ -166,7 +180,7 @@ private:
     const std::shared_ptr<StandInGamepadBuilder> gamepadBuilder_;
     const std::shared_ptr<HeadlessProfileTaglineViewFactory> taglineViews_;
     const std::shared_ptr<HeadlessProfileWhisperViewFactory> whisperViews_;
-    const std::shared_ptr<StandInShareBuilder> shareBuilder_;
+    const std::shared_ptr<HeadlessProfileShareViewFactory> shareSheets_;
     const std::shared_ptr<HeadlessInstagramPhotoViewerViewFactory> photoViewers_;
     const std::shared_ptr<StandInSectionBuilder> instagram_; // null when not offered
     const std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin_;

@@ -150,8 +150,12 @@ private:
                     return unless(host_->dataManager().answerShareLink(std::unexpected(answer.error), answer.thread),
                                   "no share-link request is waiting");
                 },
-                [&](const action::FinishSharing&) {
-                    return unless(host_->shareSheets().finishSharing(), "no share sheet is attached");
+                [&](const action::ShareTo& choice) {
+                    return onShareSheet(
+                        [&](HeadlessProfileShareView& sheet) { return sheet.shareTo(choice.target, choice.taken); });
+                },
+                [&](const action::CancelSharing&) {
+                    return onShareSheet([](HeadlessProfileShareView& sheet) { return sheet.cancel(); });
                 },
                 [&](const action::CancelReport&) {
                     return unless(host_->reporting().cancel(), "no reporting screen is attached");
@@ -208,6 +212,14 @@ private:
     {
         const auto view = host_->audioViews().anthemView();
         return unless(view && tap(*view), "no anthem section is on screen");
+    }
+
+    template <class Act>
+    std::optional<std::string> onShareSheet(Act&& act)
+    {
+        const auto sheet = host_->shareSheets().sheet();
+        if (!sheet) return "no share sheet is shown";
+        return act(*sheet);
     }
 
     template <class Track>
@@ -269,6 +281,20 @@ private:
                     deliverOn(publication.thread, [&] {
                         tracePublish(publication, "anthem", value.userID, value.value);
                         host_->anthemDataManager().records.publish(value.userID, value.value);
+                    });
+                },
+                [&](const ShareUserPublication& value) {
+                    deliverOn(publication.thread, [&] {
+                        tracePublish(publication, "shareUser", value.userID, value.value);
+                        host_->shareUserDataManager().records.publish(value.userID, value.value);
+                    });
+                },
+                [&](const ShareViewerPublication& value) {
+                    deliverOn(publication.thread, [&] {
+                        trace_.write("publish", {{"place", publication.place},
+                                                 {"source", "shareViewer"},
+                                                 {"value", traceJson(value.value)}});
+                        host_->shareCurrentUserDataManager().record.send(value.value);
                     });
                 },
                 [&](const ViewerPublication& value) {

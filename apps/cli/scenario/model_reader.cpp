@@ -1,6 +1,7 @@
 #include "cli/scenario/model_reader.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,24 @@ ProfileDetailAnthem readAnthem(const JsonCursor& cursor)
         // Passed on as written: the section decides whether it is a URL.
         .albumArt = cursor["albumArt"].ifPresent(readString),
     }};
+}
+
+ProfileShareUser readShareUser(const JsonCursor& cursor, const std::string& userID)
+{
+    cursor.object({"didZing", "recTraveling"});
+    return ProfileShareUser{.userID = userID,
+                            .didZing = cursor["didZing"].ifPresent(&JsonCursor::boolean).value_or(false),
+                            .recTraveling = cursor["recTraveling"].ifPresent(&JsonCursor::boolean).value_or(false)};
+}
+
+ProfileShareCurrentUser readShareCurrentUser(const JsonCursor& cursor)
+{
+    cursor.object({"blend", "isTraveling"});
+    return ProfileShareCurrentUser{
+        .blend = cursor["blend"].ifPresent([](const JsonCursor& blend) {
+            return static_cast<int>(blend.integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        }),
+        .isTraveling = cursor["isTraveling"].ifPresent(&JsonCursor::boolean).value_or(false)};
 }
 
 Series readSeries(const JsonCursor& cursor)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "cli/scenario/json_cursor.h"
@@ -10,6 +11,8 @@
 #include "section_contract/data/profile_detail_anthem.h"
 #include "section_contract/data/profile_detail_user.h"
 #include "section_contract/data/profile_detail_user_info.h"
+#include "sections/share/profile_share_current_user.h"
+#include "sections/share/profile_share_user.h"
 
 namespace zeruv::cli {
 
@@ -18,6 +21,9 @@ ProfileDetailConfig readConfig(const JsonCursor& cursor);
 ProfileDetailUser readUser(const JsonCursor& cursor);
 ProfileDetailUserInfo readUserInfo(const JsonCursor& cursor);
 ProfileDetailAnthem readAnthem(const JsonCursor& cursor);
+// The record of the user `userID`.
+ProfileShareUser readShareUser(const JsonCursor& cursor, const std::string& userID);
+ProfileShareCurrentUser readShareCurrentUser(const JsonCursor& cursor);
 Series readSeries(const JsonCursor& cursor);
 std::vector<Interest> readInterests(const JsonCursor& cursor);
 // A UTC instant written "YYYY-MM-DDTHH:MM:SSZ".

@@ -20,6 +20,8 @@
 #include "section_contract/data/profile_detail_user.h"
 #include "section_contract/data/profile_detail_user_info.h"
 #include "section_contract/profile_section_type.h"
+#include "sections/share/profile_share_current_user.h"
+#include "sections/share/profile_share_user.h"
 
 namespace zeruv::cli {
 
@@ -65,6 +67,17 @@ struct AnthemPublication {
     Result<std::optional<ProfileDetailAnthem>> value{std::nullopt};
 };
 
+// What the host's share-user data manager publishes for a user: a record, none, or a failure.
+struct ShareUserPublication {
+    std::string userID;
+    Result<std::optional<ProfileShareUser>> value{std::nullopt};
+};
+
+// The host's record of the viewer for shares changes.
+struct ShareViewerPublication {
+    ProfileShareCurrentUser value;
+};
+
 // A new value for one of the viewer's stored values; none removes it.
 template <class Value>
 struct StoredChange {
@@ -97,7 +110,7 @@ struct Publication {
     Milliseconds at{0};
     Delivery thread = Delivery::main;
     std::variant<UserPublication, SectionPublication, InfoPublication, BioPublication, AnthemPublication,
-                 ViewerPublication>
+                 ViewerPublication, ShareUserPublication, ShareViewerPublication>
         value;
     std::string place; // where it is written in the scenario
 };
@@ -123,8 +136,13 @@ struct TapInstagramPhoto {
     int index = 0;
 };
 struct DismissPhotoViewer {};
-// The share sheet closes.
-struct FinishSharing {};
+// The user picks a target on the share sheet, which takes the share or not.
+struct ShareTo {
+    std::string target; // its activity type
+    bool taken = true;
+};
+// The user cancels the share sheet.
+struct CancelSharing {};
 struct CancelReport {};
 struct CompleteReport {};
 struct FailReport {
@@ -162,12 +180,12 @@ struct End {};
 
 } // namespace action
 
-using Action =
-    std::variant<action::Wait, action::TapClose, action::TapShare, action::TapReport, action::TapActionButton,
-                 action::ViewPhoto, action::TapInstagramPhoto, action::DismissPhotoViewer, action::ShareLinkSucceeds,
-                 action::ShareLinkFails, action::FinishSharing, action::CancelReport, action::CompleteReport,
-                 action::FailReport, action::SetSwitch, action::TrackProfileOpen, action::TrackProfileClose,
-                 action::TrackMyProfileView, action::TapAnthemPlay, action::TapAnthemStop, action::End>;
+using Action = std::variant<action::Wait, action::TapClose, action::TapShare, action::TapReport,
+                            action::TapActionButton, action::ViewPhoto, action::TapInstagramPhoto,
+                            action::DismissPhotoViewer, action::ShareLinkSucceeds, action::ShareLinkFails,
+                            action::ShareTo, action::CancelSharing, action::CancelReport, action::CompleteReport,
+                            action::FailReport, action::SetSwitch, action::TrackProfileOpen, action::TrackProfileClose,
+                            action::TrackMyProfileView, action::TapAnthemPlay, action::TapAnthemStop, action::End>;
 
 struct TimelineStep {
     Milliseconds at{0}; // when it happens; never before the step above it

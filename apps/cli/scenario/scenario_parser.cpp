@@ -277,12 +277,13 @@ Publication readPublication(const JsonCursor& cursor)
 {
     Publication publication{.value = UserPublication{}, .place = cursor.place()};
     if (!cursor.object()) return publication;
-    enum Source { user, section, info, bio, anthem, viewer };
-    const auto source =
-        static_cast<Source>(cursor["source"].oneOf({"user", "section", "info", "bio", "anthem", "viewer"}));
+    enum Source { user, section, info, bio, anthem, viewer, shareUser, shareViewer };
+    const auto source = static_cast<Source>(
+        cursor["source"].oneOf({"user", "section", "info", "bio", "anthem", "viewer", "shareUser", "shareViewer"}));
     switch (source) {
     case user:
     case viewer:
+    case shareViewer:
         cursor.object({"at", "thread", "source", "value"});
         break;
     case section:
@@ -291,6 +292,7 @@ Publication readPublication(const JsonCursor& cursor)
     case info:
     case bio:
     case anthem:
+    case shareUser:
         cursor.object({"at", "thread", "source", "userID", "value", "error"});
         break;
     }
@@ -317,6 +319,17 @@ Publication readPublication(const JsonCursor& cursor)
         break;
     case viewer:
         publication.value = readViewerPublication(cursor["value"]);
+        break;
+    case shareUser: {
+        const auto userID = cursor["userID"].string();
+        publication.value =
+            ShareUserPublication{userID, readRecordResult<ProfileShareUser>(cursor, [&userID](const JsonCursor& value) {
+                                     return readShareUser(value, userID);
+                                 })};
+        break;
+    }
+    case shareViewer:
+        publication.value = ShareViewerPublication{readShareCurrentUser(cursor["value"])};
         break;
     }
     return publication;
@@ -410,7 +423,12 @@ const std::vector<ActionKind>& actionKinds()
          [](const JsonCursor& c) -> Action {
              return action::ShareLinkFails{readAPIError(c), readDelivery(c["thread"])};
          }},
-        {"finishSharing", {}, [](const JsonCursor&) -> Action { return action::FinishSharing{}; }},
+        {"shareTo",
+         {"target", "taken"},
+         [](const JsonCursor& c) -> Action {
+             return action::ShareTo{c["target"].string(), c["taken"].ifPresent(&JsonCursor::boolean).value_or(true)};
+         }},
+        {"cancelSharing", {}, [](const JsonCursor&) -> Action { return action::CancelSharing{}; }},
         {"cancelReport", {}, [](const JsonCursor&) -> Action { return action::CancelReport{}; }},
         {"completeReport", {}, [](const JsonCursor&) -> Action { return action::CompleteReport{}; }},
         {"failReport",

@@ -41,23 +41,6 @@ private:
 
 } // namespace
 
-std::shared_ptr<ProfileShareFlow> StandInShareBuilder::build(std::weak_ptr<ProfileShareListener> listener,
-                                                             const ProfileShareIntent& shareIntent)
-{
-    nlohmann::ordered_json fields = {{"child", "shareSheet"}};
-    fields.update(traceJson(shareIntent));
-    auto flow = makeChild<ProfileShareFlow>(trace_, std::move(fields), std::make_shared<NamedView>("shareSheet"));
-    latest_.remember(flow, std::move(listener));
-    return flow;
-}
-
-bool StandInShareBuilder::finishSharing() const
-{
-    const auto listener = latest_.listenerWhileAttached();
-    if (listener) listener->profileShareDidFinish();
-    return listener != nullptr;
-}
-
 std::shared_ptr<UserReportFlow>
 StandInUserReportBuilder::build(std::weak_ptr<UserReportListener> listener, const std::string& userID,
                                 const ReportAttachments& attachments,

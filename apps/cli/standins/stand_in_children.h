@@ -8,28 +8,12 @@
 #include "foundations/streams/any_cancellable.h"
 #include "host/gamepad/gamepad_module_bridging_builder.h"
 #include "host/reporting/user_report_builder.h"
-#include "profile_detail/children/profile_share_builder.h"
 
 namespace zeruv::cli {
 
 // The children of the screen that the module does not make itself. Each is a StandInFlow whose
 // attaching and detaching the trace shows as "child" events; those the user can act on remember
 // the child shown last, and say false when the scenario acts on one that is not attached.
-
-// The share sheet; the scenario closes it.
-class StandInShareBuilder final : public ProfileShareBuilder {
-public:
-    explicit StandInShareBuilder(TraceWriter& trace) : trace_(trace) {}
-
-    std::shared_ptr<ProfileShareFlow> build(std::weak_ptr<ProfileShareListener> listener,
-                                            const ProfileShareIntent& shareIntent) override;
-
-    bool finishSharing() const;
-
-private:
-    TraceWriter& trace_;
-    LatestChild<ProfileShareListener> latest_;
-};
 
 // The reporting module's screen, in the container the host's factory makes; the scenario ends it.
 class StandInUserReportBuilder final : public UserReportBuilder {

@@ -93,14 +93,14 @@ nlohmann::ordered_json traceJson(const ProfileDetailUser& user)
     return {{"userID", user.userID}, {"firstName", orNull(user.firstName)}};
 }
 
-nlohmann::ordered_json traceJson(const ProfileShareIntent& intent)
+nlohmann::ordered_json traceJson(const ProfileShareUser& user)
 {
-    return {
-        {"origin", std::to_underlying(intent.origin)},
-        {"source", std::to_underlying(intent.source)},
-        {"photo", intent.photo ? nlohmann::ordered_json(intent.photo->id) : nlohmann::ordered_json(nullptr)},
-        {"link", intent.response ? orNull(intent.response->link) : nlohmann::ordered_json(nullptr)},
-    };
+    return {{"userID", orNull(user.userID)}, {"didZing", user.didZing}, {"recTraveling", user.recTraveling}};
+}
+
+nlohmann::ordered_json traceJson(const ProfileShareCurrentUser& currentUser)
+{
+    return {{"blend", orNull(currentUser.blend)}, {"isTraveling", currentUser.isTraveling}};
 }
 
 nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config)

@@ -10,13 +10,14 @@
 #include "host/gamepad/gamepad_module_bridging_config.h"
 #include "host/localization/localizer.h"
 #include "interests/profile_interests_view_state.h"
-#include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/context/profile_detail_view_state.h"
 #include "profile_info/section/profile_info_view_state.h"
 #include "section_contract/data/profile_detail_anthem.h"
 #include "section_contract/data/profile_detail_user.h"
 #include "section_contract/data/profile_detail_user_info.h"
 #include "sections/bio/profile_bio_view_state.h"
+#include "sections/share/profile_share_current_user.h"
+#include "sections/share/profile_share_user.h"
 
 namespace zeruv::cli {
 
@@ -32,8 +33,9 @@ nlohmann::ordered_json traceJson(const LogEntry& entry);
 nlohmann::ordered_json traceJson(const ProfileDetailViewState& state);
 // A profile by what identifies it: its user ID and first name.
 nlohmann::ordered_json traceJson(const ProfileDetailUser& user);
-// Raw values of the origin and source, the photo's ID and the link.
-nlohmann::ordered_json traceJson(const ProfileShareIntent& intent);
+// Every field, an absent user ID or blend as null.
+nlohmann::ordered_json traceJson(const ProfileShareUser& user);
+nlohmann::ordered_json traceJson(const ProfileShareCurrentUser& currentUser);
 nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config);
 // The fields the record has, the birth date as "YYYY-MM-DDTHH:MM:SSZ".
 nlohmann::ordered_json traceJson(const ProfileDetailUserInfo& info);

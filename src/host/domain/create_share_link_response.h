@@ -5,7 +5,7 @@
 
 namespace zeruv {
 
-// The backend's answer to a share-link request.
+// The backend's answer to a share-link request: the link to send, when the backend made one.
 struct CreateShareLinkResponse {
     std::optional<std::string> link{};
 

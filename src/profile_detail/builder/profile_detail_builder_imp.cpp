@@ -11,6 +11,7 @@
 #include "profile_detail/worker/app_service_data_manager_imp.h"
 #include "profile_detail/worker/profile_detail_worker_imp.h"
 #include "sections/instagram/instagram_photo_viewer_builder_imp.h"
+#include "sections/share/profile_share_builder_imp.h"
 #include "sections/tagline/profile_tagline_plugin_imp.h"
 #include "sections/whisper/profile_whisper_plugin_imp.h"
 
@@ -75,7 +76,7 @@ std::shared_ptr<ProfileDetailFlow> ProfileDetailBuilderImp::build(std::shared_pt
                 component->profileSectionPluginListComponent(dynamicBuildDependency.observeConfig.dataManager())),
             .loadedSectionsSubject = loadedSectionsSubject,
             .instagramPhotoViewerBuilder = std::make_shared<InstagramPhotoViewerBuilderImp>(component),
-            .profileShareBuilder = dependency->profileShareBuilder(),
+            .profileShareBuilder = std::make_shared<ProfileShareBuilderImp>(component),
             .reportingBuilder = dependency->userReportBuilder(),
             .reportingViewControllableFactory = dependency->reportingViewControllableFactory(),
             .fileManager = dependency->fileManager(),

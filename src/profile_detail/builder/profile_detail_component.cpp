@@ -228,4 +228,29 @@ std::shared_ptr<InstagramPhotoViewerViewFactory> ProfileDetailComponent::instagr
     return parent()->instagramPhotoViewerViewFactory();
 }
 
+std::shared_ptr<AnalyticsService> ProfileDetailComponent::analyticsService() const
+{
+    return parent()->analyticsService();
+}
+
+std::shared_ptr<MainQueue> ProfileDetailComponent::mainQueue() const
+{
+    return parent()->mainQueue();
+}
+
+std::shared_ptr<ProfileShareUserDataManager> ProfileDetailComponent::profileShareUserDataManager() const
+{
+    return parent()->profileShareUserDataManager();
+}
+
+std::shared_ptr<ProfileShareCurrentUserDataManager> ProfileDetailComponent::profileShareCurrentUserDataManager() const
+{
+    return parent()->profileShareCurrentUserDataManager();
+}
+
+std::shared_ptr<ProfileShareViewFactory> ProfileDetailComponent::profileShareViewFactory() const
+{
+    return parent()->profileShareViewFactory();
+}
+
 } // namespace zeruv

@@ -8,13 +8,14 @@
 #include "foundations/streams/passthrough_subject.h"
 #include "host/result.h"
 #include "profile_detail/builder/profile_detail_dependency.h"
-#include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/plugins/profile_section_plugin_list_component.h"
 #include "profile_detail/plugins/profile_section_plugin_list_dependency.h"
 #include "section_contract/data/profile_detail_config_data_manager.h"
 #include "section_contract/data/profile_detail_user.h"
 #include "section_contract/data/profile_detail_user_data_manager.h"
 #include "sections/instagram/instagram_photo_viewer_dependency.h"
+#include "sections/share/profile_share_dependency.h"
+#include "sections/share/profile_share_intent.h"
 #include "sections/tagline/profile_tagline_plugin_component.h"
 #include "sections/tagline/profile_tagline_plugin_dependency.h"
 #include "sections/whisper/profile_whisper_plugin_component.h"
@@ -28,7 +29,8 @@ class ProfileDetailComponent : public Component<ProfileDetailDependency>,
                                public ProfileSectionPluginListDependency,
                                public ProfileTaglinePluginDependency,
                                public ProfileWhisperPluginDependency,
-                               public InstagramPhotoViewerDependency {
+                               public InstagramPhotoViewerDependency,
+                               public ProfileShareDependency {
 public:
     ProfileDetailComponent(std::shared_ptr<ProfileDetailDependency> parent,
                            std::shared_ptr<ProfileDetailUserDataManager> dynamicDependency);
@@ -85,10 +87,16 @@ public:
     currentUserExperiencesSeriesDataManager() const override;
     // Over the host's theme context, for this screen.
     [[nodiscard]] std::shared_ptr<ExperiencesThemeDataManager> experiencesThemeDataManager() const override;
-    // For the Instagram photo viewer.
+    // For the Instagram photo viewer and the share sheet.
     [[nodiscard]] std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override;
     [[nodiscard]] std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override;
     [[nodiscard]] std::shared_ptr<ProfileExperiencesViewFactory> profileExperiencesViewFactory() const override;
+    [[nodiscard]] std::shared_ptr<AnalyticsService> analyticsService() const override;
+    [[nodiscard]] std::shared_ptr<MainQueue> mainQueue() const override;
+    [[nodiscard]] std::shared_ptr<ProfileShareUserDataManager> profileShareUserDataManager() const override;
+    [[nodiscard]] std::shared_ptr<ProfileShareCurrentUserDataManager>
+    profileShareCurrentUserDataManager() const override;
+    [[nodiscard]] std::shared_ptr<ProfileShareViewFactory> profileShareViewFactory() const override;
 
 private:
     const std::shared_ptr<ProfileDetailUserDataManager> profileDetailUserDataManager_;

@@ -32,7 +32,6 @@
 #include "host/whisper/whisper_suppression_provider.h"
 #include "interests/data/current_user_profile_interests_data_manager.h"
 #include "interests/profile_interests_view_factory.h"
-#include "profile_detail/children/profile_share_builder.h"
 #include "profile_detail/data/profile_detail_data_manager.h"
 #include "profile_detail/view/profile_detail_view_factory.h"
 #include "profile_info/section/profile_info_view_factory.h"
@@ -42,6 +41,9 @@
 #include "sections/bio/profile_bio_view_factory.h"
 #include "sections/instagram/instagram_collection_plugin.h"
 #include "sections/instagram/instagram_photo_viewer_view_factory.h"
+#include "sections/share/profile_share_current_user_data_manager.h"
+#include "sections/share/profile_share_user_data_manager.h"
+#include "sections/share/profile_share_view_factory.h"
 #include "sections/tagline/profile_tagline_view_factory.h"
 #include "sections/whisper/profile_whisper_view_factory.h"
 #include "theme/profile_theme_config.h"
@@ -80,6 +82,10 @@ public:
     currentUserProfileInterestsDataManager() const = 0;
     [[nodiscard]] virtual std::shared_ptr<CurrentUserExperiencesSeriesDataManager>
     currentUserExperiencesSeriesDataManager() const = 0;
+    // The shared profile's and the viewer's records a share's analytics describe.
+    [[nodiscard]] virtual std::shared_ptr<ProfileShareUserDataManager> profileShareUserDataManager() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<ProfileShareCurrentUserDataManager>
+    profileShareCurrentUserDataManager() const = 0;
 
     // The viewer: their locale (digits, kilometres or miles), their calendar in their time zone,
     // the zone whose midnight makes a birthday count, and the texts in their language.
@@ -106,6 +112,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const = 0;
+    // The share sheet, over the platform's share targets.
+    [[nodiscard]] virtual std::shared_ptr<ProfileShareViewFactory> profileShareViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ModalWindow> modalWindow() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const = 0;
 
@@ -115,9 +123,6 @@ public:
     reportingViewControllableFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const = 0;
     [[nodiscard]] virtual std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const = 0;
-
-    // The share sheet, not part of the module yet: supplied here until its own feature builds it.
-    [[nodiscard]] virtual std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const = 0;
 };
 
 } // namespace zeruv

@@ -160,9 +160,8 @@ void ProfileDetailContextImp::handleShareOutcome(const Result<ProfileShareIntent
     if (flow) {
         flow->presentShare(intent);
     }
-    if (intent.response && intent.response->link) {
-        withFirstWorker<ProfileDetailWorker>(
-            [&](ProfileDetailWorker& worker) { worker.updateUser(*intent.response->link); });
+    if (const auto& response = intent.response(); response && response->link) {
+        withFirstWorker<ProfileDetailWorker>([&](ProfileDetailWorker& worker) { worker.updateUser(*response->link); });
     }
 }
 

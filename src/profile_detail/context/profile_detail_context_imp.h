@@ -11,7 +11,6 @@
 #include "foundations/streams/current_value_subject.h"
 #include "foundations/streams/main_queue.h"
 #include "host/result.h"
-#include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/context/loaded_sections.h"
 #include "profile_detail/context/profile_detail_context_interface.h"
 #include "profile_detail/context/profile_detail_listener.h"
@@ -21,6 +20,7 @@
 #include "profile_detail/view/profile_detail_receiver.h"
 #include "section_contract/config/profile_detail_config.h"
 #include "section_contract/data/profile_detail_user.h"
+#include "sections/share/profile_share_intent.h"
 
 namespace zeruv {
 

@@ -7,12 +7,12 @@
 #include "host/gamepad/gamepad_module_bridging_listener.h"
 #include "host/reporting/user_report_listener.h"
 #include "interests/profile_interests_listener.h"
-#include "profile_detail/children/profile_share_listener.h"
 #include "profile_info/section/profile_info_listener.h"
 #include "section_contract/profile_section_listener.h"
 #include "sections/bio/profile_bio_listener.h"
 #include "sections/instagram/instagram_collection_listener.h"
 #include "sections/instagram/instagram_photo_viewer_listener.h"
+#include "sections/share/profile_share_listener.h"
 #include "sections/tagline/profile_tagline_listener.h"
 #include "sections/whisper/profile_whisper_listener.h"
 

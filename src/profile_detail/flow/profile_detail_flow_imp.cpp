@@ -47,6 +47,14 @@ void ProfileDetailFlowImp::prepareToAppear()
 void ProfileDetailFlowImp::willEnd()
 {
     loadedSectionFlows_.clear();
+    // What the screen presented goes with it, at once; a share sheet taken away so reports nothing.
+    const std::shared_ptr<ViewControllableFlow> presented[] = {
+        firstSubFlow<InstagramPhotoViewerFlow>(), firstSubFlow<ProfileShareFlow>(), firstSubFlow<UserReportFlow>()};
+    for (const auto& child : presented) {
+        if (child) {
+            children_.viewControllableNavigator->dismiss(child->viewControllable(), false, nullptr);
+        }
+    }
 }
 
 void ProfileDetailFlowImp::loadSections(const std::string& userID)

@@ -15,7 +15,6 @@
 #include "host/reporting/reporting_view_controllable_factory.h"
 #include "host/reporting/user_report_builder.h"
 #include "host/whisper/whisper_info_view_model.h"
-#include "profile_detail/children/profile_share_builder.h"
 #include "profile_detail/context/loaded_sections.h"
 #include "profile_detail/context/profile_detail_context_interface.h"
 #include "profile_detail/flow/profile_detail_flow.h"
@@ -23,6 +22,7 @@
 #include "profile_detail/plugins/profile_section_plugin_list.h"
 #include "profile_detail/view/profile_detail_view_controllable.h"
 #include "sections/instagram/instagram_photo_viewer_builder.h"
+#include "sections/share/profile_share_builder.h"
 #include "sections/tagline/profile_tagline_plugin.h"
 #include "sections/whisper/profile_whisper_plugin.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/url.h"
-#include "profile_detail/children/profile_share_intent.h"
 #include "section_contract/profile_section_type.h"
+#include "sections/share/profile_share_intent.h"
 
 namespace zeruv {
 

@@ -90,12 +90,7 @@ void ProfileDetailWorkerImp::publishShareOutcome(const Result<CreateShareLinkRes
         shareIntentSubject_.send(std::unexpected(shareError(result.error())));
         return;
     }
-    shareIntentSubject_.send(ProfileShareIntent{
-        .origin = ShareOrigin::profileDetail,
-        .photo = photo,
-        .response = *result,
-        .source = ShareSource::profile,
-    });
+    shareIntentSubject_.send(ProfileShareIntent(ShareOrigin::profileDetail, photo, *result, ShareSource::profile));
 }
 
 void ProfileDetailWorkerImp::updateUser(const std::string& shareLink)

@@ -14,9 +14,9 @@
 #include "profile_detail/actions/page_view_photo_action.h"
 #include "profile_detail/actions/profile_share_action.h"
 #include "profile_detail/actions/update_user_action.h"
-#include "profile_detail/children/profile_share_intent.h"
 #include "profile_detail/worker/profile_detail_worker.h"
 #include "section_contract/data/profile_detail_user.h"
+#include "sections/share/profile_share_intent.h"
 
 namespace zeruv {
 

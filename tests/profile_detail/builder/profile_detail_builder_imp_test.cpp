@@ -23,11 +23,12 @@
 #include "host/domain/domain_json.h"
 #include "host/domain/spotify.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
-#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/config/profile_detail.h"
+#include "section_contract/data/profile_detail_config_data_manager_imp.h"
 #include "section_contract/support/spy_section_view.h"
 #include "sections/instagram/instagram_collection_listener.h"
 #include "sections/instagram/instagram_photo_viewer_view_factory.h"
+#include "sections/share/support/share_sheet_dependency.h"
 #include "sections/tagline/profile_tagline_view_factory.h"
 #include "sections/whisper/profile_whisper_view_factory.h"
 #include "sections/whisper/support/recording_whisper_info_view_model.h"
@@ -94,8 +95,7 @@ public:
         : viewFactory(std::make_shared<SpyViewFactory>(journal)),
           navigator(std::make_shared<RecordingNavigator>(journal)),
           reportBuilder(std::make_shared<FakeReportBuilder>(journal)),
-          gamepadBuilderDouble(std::make_shared<FakeGamepadBuilder>(80, journal)),
-          shareBuilder(std::make_shared<FakeShareBuilder>(journal))
+          gamepadBuilderDouble(std::make_shared<FakeGamepadBuilder>(80, journal))
     {
         sections[Type::instagram] = std::make_shared<FakeSectionBuilder>(Type::instagram, false, journal);
         instagram = std::make_shared<FakeInstagramCollectionPlugin>(sections[Type::instagram]);
@@ -123,7 +123,12 @@ public:
     std::shared_ptr<ThemeContextProtocol> themeContext() const override { return themes; }
     std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override { return taglineViews; }
     std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const override { return whisperViews; }
-    std::shared_ptr<ProfileShareBuilder> profileShareBuilder() const override { return shareBuilder; }
+    std::shared_ptr<ProfileShareUserDataManager> profileShareUserDataManager() const override { return shareUsers; }
+    std::shared_ptr<ProfileShareCurrentUserDataManager> profileShareCurrentUserDataManager() const override
+    {
+        return shareViewer;
+    }
+    std::shared_ptr<ProfileShareViewFactory> profileShareViewFactory() const override { return shareSheets; }
     std::shared_ptr<InstagramPhotoViewerViewFactory> instagramPhotoViewerViewFactory() const override
     {
         return photoViewerViews;
@@ -148,7 +153,9 @@ public:
         std::make_shared<SpySectionViewFactory<ProfileTaglineViewFactory>>();
     const std::shared_ptr<SpySectionViewFactory<ProfileWhisperViewFactory>> whisperViews =
         std::make_shared<SpySectionViewFactory<ProfileWhisperViewFactory>>();
-    const std::shared_ptr<FakeShareBuilder> shareBuilder;
+    const std::shared_ptr<ScriptedShareUsers> shareUsers = std::make_shared<ScriptedShareUsers>();
+    const std::shared_ptr<ScriptedCurrentUser> shareViewer = std::make_shared<ScriptedCurrentUser>();
+    const std::shared_ptr<SpyShareSheets> shareSheets = std::make_shared<SpyShareSheets>();
     const std::shared_ptr<SpySectionViewFactory<InstagramPhotoViewerViewFactory>> photoViewerViews =
         std::make_shared<SpySectionViewFactory<InstagramPhotoViewerViewFactory>>();
     const std::shared_ptr<FakeThemeContext> themes = std::make_shared<FakeThemeContext>();
@@ -402,6 +409,8 @@ TEST_F(ProfileDetailBuilderImpTest, ActionButtonsFollowTheConfiguration)
     EXPECT_THAT(journal, Contains("gamepad height 80"));
 }
 
+// The screen makes the share sheet itself: it shares the link, describes the shown profile in its
+// event, and goes once it has finished.
 TEST_F(ProfileDetailBuilderImpTest, ASharedProfileOpensTheShareSheetAndUpdatesTheUser)
 {
     const auto screen = showScreen();
@@ -411,14 +420,28 @@ TEST_F(ProfileDetailBuilderImpTest, ASharedProfileOpensTheShareSheetAndUpdatesTh
     dependency->dataManager->shareLinkRequests[0].answer.send(CreateShareLinkResponse{.link = "https://share/u1"});
     dependency->queue->drain();
 
-    EXPECT_THAT(dependency->shareBuilder->intents,
-                ElementsAre(ProfileShareIntent{.origin = ShareOrigin::profileDetail,
-                                               .photo = Photo{.id = "p1"},
-                                               .response = CreateShareLinkResponse{.link = "https://share/u1"},
-                                               .source = ShareSource::profile}));
+    ASSERT_EQ(dependency->shareSheets->items.size(), 1U);
+    EXPECT_EQ(dependency->shareSheets->items[0]->item().text, "https://share/u1");
+    ASSERT_EQ(dependency->navigator->calls.size(), 1U);
+    EXPECT_EQ(dependency->navigator->calls[0].kind, "present");
     EXPECT_THAT(dependency->dataManager->userUpdates,
                 ElementsAre(std::pair(std::optional<std::string>("u1"), std::string("https://share/u1"))));
     EXPECT_FALSE(viewState()->loadingShareLink);
+
+    const Result<std::optional<ProfileShareUser>> anasRecord = ProfileShareUser{.userID = "u1", .didZing = true};
+    dependency->shareUsers->answer("u1", anasRecord);
+    dependency->queue->drain();
+    const auto sheet = dependency->shareSheets->views.made[0].view;
+    sheet.lock()->receiver.lock()->didFinishSharing(
+        ProfileShareOutcome{.userActionType = "cancel", .userActionValue = "cancel_button", .completed = false});
+    dependency->queue->drain();
+
+    const auto events = dependency->analytics->events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().typeName, "ProfileDetail.ProfileShare");
+    ASSERT_TRUE(events.back().properties.has_value());
+    EXPECT_EQ(events.back().properties->value("otherId", ""), "u1");
+    EXPECT_TRUE(sheet.expired());
 }
 
 TEST_F(ProfileDetailBuilderImpTest, AHiddenProfileCannotBeShared)
@@ -431,7 +454,7 @@ TEST_F(ProfileDetailBuilderImpTest, AHiddenProfileCannotBeShared)
 
     ASSERT_EQ(dependency->modal->alerts.size(), 1U);
     EXPECT_EQ(dependency->modal->alerts[0].message, "This user has sharing disabled");
-    EXPECT_THAT(dependency->shareBuilder->intents, IsEmpty());
+    EXPECT_THAT(dependency->shareSheets->items, IsEmpty());
 }
 
 TEST_F(ProfileDetailBuilderImpTest, SectionsFollowLateRecordsAndEndWithTheirUserOrTheScreen)

@@ -296,7 +296,7 @@ TEST_F(ProfileDetailContextImpTest, ShareShowsTheButtonWaitingUntilTheOutcomeArr
 
     context->share();
     EXPECT_THAT(worker->sharedPhotos, ElementsAre(Photo{.id = "p1"}));
-    shareIntents.send(ProfileShareIntent{.origin = ShareOrigin::profileDetail, .source = ShareSource::profile});
+    shareIntents.send(ProfileShareIntent(ShareOrigin::profileDetail, std::nullopt, std::nullopt, ShareSource::profile));
     EXPECT_THAT(loading, ElementsAre(false, true));
 
     mainQueue->drain();
@@ -313,11 +313,10 @@ TEST_F(ProfileDetailContextImpTest, SharingBeforeAnyViewStateStillRequestsTheLin
 
 TEST_F(ProfileDetailContextImpTest, ASharedLinkOpensTheShareSheetAndUpdatesTheUser)
 {
-    const ProfileShareIntent withLink{.origin = ShareOrigin::profileDetail,
-                                      .response = CreateShareLinkResponse{.link = "https://share/u1"},
-                                      .source = ShareSource::profile};
-    const ProfileShareIntent withoutLink{
-        .origin = ShareOrigin::profileDetail, .response = CreateShareLinkResponse{}, .source = ShareSource::profile};
+    const ProfileShareIntent withLink(ShareOrigin::profileDetail, std::nullopt,
+                                      CreateShareLinkResponse{.link = "https://share/u1"}, ShareSource::profile);
+    const ProfileShareIntent withoutLink(ShareOrigin::profileDetail, std::nullopt, CreateShareLinkResponse{},
+                                         ShareSource::profile);
 
     shareIntents.send(withLink);
     shareIntents.send(withoutLink);

@@ -11,9 +11,9 @@
 #include "foundations/node/view_controllable.h"
 #include "host/gamepad/gamepad_module_bridging_builder.h"
 #include "host/reporting/user_report_builder.h"
-#include "profile_detail/children/profile_share_builder.h"
 #include "section_contract/profile_section_builder.h"
 #include "sections/instagram/instagram_photo_viewer_builder.h"
+#include "sections/share/profile_share_builder.h"
 #include "sections/tagline/profile_tagline_builder.h"
 #include "sections/whisper/profile_whisper_builder.h"
 

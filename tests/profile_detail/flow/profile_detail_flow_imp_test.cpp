@@ -14,6 +14,7 @@
 #include "profile_detail/flow/profile_detail_flow_imp.h"
 #include "sections/whisper/support/recording_whisper_info_view_model.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace zeruv;
@@ -274,9 +275,34 @@ TEST_F(ProfileDetailFlowImpTest, ThePhotoViewerCoversTheScreenAndReplacesOneAlre
     EXPECT_TRUE(navigator->calls[3].animated);
 }
 
+TEST_F(ProfileDetailFlowImpTest, WhatTheScreenPresentedLeavesWithIt)
+{
+    flow->presentShare(
+        ProfileShareIntent(ShareOrigin::profileDetail, std::nullopt, std::nullopt, ShareSource::profile));
+    flow->showInstagramPhotoViewer(std::nullopt);
+    const auto share = viewOf(shareBuilder->flows[0]);
+    const auto viewer = viewOf(viewerBuilder->flows[0]);
+    const auto presentedBefore = navigator->calls.size();
+
+    flow->end();
+
+    ASSERT_EQ(navigator->calls.size(), presentedBefore + 2);
+    std::vector<std::shared_ptr<ViewControllable>> dismissed;
+    for (auto call = navigator->calls.begin() + static_cast<std::ptrdiff_t>(presentedBefore);
+         call != navigator->calls.end(); ++call) {
+        EXPECT_EQ(call->kind, "dismiss");
+        EXPECT_FALSE(call->animated);
+        dismissed.push_back(call->view.lock());
+    }
+    EXPECT_THAT(dismissed, ::testing::UnorderedElementsAre(share, viewer));
+    EXPECT_THAT(journal, Contains("share ended"));
+    EXPECT_THAT(journal, Contains("photo viewer ended"));
+}
+
 TEST_F(ProfileDetailFlowImpTest, ReportingWaitsForItsFilesThenReplacesTheShareSheet)
 {
-    flow->presentShare(ProfileShareIntent{.origin = ShareOrigin::profileDetail, .source = ShareSource::profile});
+    flow->presentShare(
+        ProfileShareIntent(ShareOrigin::profileDetail, std::nullopt, std::nullopt, ShareSource::profile));
     flow->openReporting("u1");
     ASSERT_EQ(files->requests.size(), 1U);
     EXPECT_EQ(files->requests[0].userID, "u1");
@@ -311,10 +337,8 @@ TEST_F(ProfileDetailFlowImpTest, DismissingReportingEndsItOnceOffScreenThenRunsT
 
 TEST_F(ProfileDetailFlowImpTest, ANewShareSheetWaitsForTheOldOneToGo)
 {
-    const ProfileShareIntent first{
-        .origin = ShareOrigin::profileDetail, .photo = Photo{.id = "1"}, .source = ShareSource::profile};
-    const ProfileShareIntent second{
-        .origin = ShareOrigin::profileDetail, .photo = Photo{.id = "2"}, .source = ShareSource::profile};
+    const ProfileShareIntent first(ShareOrigin::profileDetail, Photo{.id = "1"}, std::nullopt, ShareSource::profile);
+    const ProfileShareIntent second(ShareOrigin::profileDetail, Photo{.id = "2"}, std::nullopt, ShareSource::profile);
 
     flow->presentShare(first);
     flow->presentShare(second);

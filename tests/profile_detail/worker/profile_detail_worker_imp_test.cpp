@@ -128,12 +128,9 @@ TEST_F(ProfileDetailWorkerImpTest, ShareLinkBecomesAShareIntentWithThePhoto)
     EXPECT_EQ(host->shareLinkRequests[0].userID, "u1");
     host->shareLinkRequests[0].answer.send(CreateShareLinkResponse{.link = "https://share/u1"});
 
-    EXPECT_THAT(intents, ElementsAre(ProfileShareIntent{
-                             .origin = ShareOrigin::profileDetail,
-                             .photo = photo,
-                             .response = CreateShareLinkResponse{.link = "https://share/u1"},
-                             .source = ShareSource::profile,
-                         }));
+    EXPECT_THAT(intents, ElementsAre(ProfileShareIntent(ShareOrigin::profileDetail, photo,
+                                                        CreateShareLinkResponse{.link = "https://share/u1"},
+                                                        ShareSource::profile)));
     EXPECT_THAT(errors, IsEmpty());
 }
 
@@ -182,7 +179,7 @@ TEST_F(ProfileDetailWorkerImpTest, EachShareRequestPublishesItsOwnOutcome)
     host->shareLinkRequests[0].answer.send(std::unexpected(Error(APIError{500, "down"})));
 
     ASSERT_EQ(intents.size(), 1U);
-    EXPECT_EQ(intents[0].photo, Photo{.id = "second"});
+    EXPECT_EQ(intents[0].photo(), Photo{.id = "second"});
     EXPECT_THAT(errors, ElementsAre(Error(APIError{500, "down"})));
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "profile_detail/children/profile_share_flow.h"
-#include "profile_detail/children/profile_share_intent.h"
-#include "profile_detail/children/profile_share_listener.h"
+#include "sections/share/profile_share_flow.h"
+#include "sections/share/profile_share_intent.h"
+#include "sections/share/profile_share_listener.h"
 
 namespace zeruv {
 
