@@ -1,0 +1,20 @@
+#include "adapters/qt/gamepad/qt_gamepad_builder.h"
+
+#include <utility>
+
+#include "adapters/qt/gamepad/gamepad_view_controller.h"
+#include "adapters/qt/gamepad/qt_gamepad_flow.h"
+
+namespace zeruv {
+
+QtGamepadBuilder::QtGamepadBuilder(std::shared_ptr<MainQueue> mainQueue) : mainQueue_(std::move(mainQueue)) {}
+
+std::shared_ptr<GamepadModuleBridgingFlow>
+QtGamepadBuilder::build(std::weak_ptr<GamepadModuleBridgingListener> listener,
+                        AnyPublisher<GamepadModuleBridgingConfig> config)
+{
+    return std::make_shared<QtGamepadFlow>(std::make_shared<GamepadViewController>(std::move(listener)), config,
+                                           mainQueue_);
+}
+
+} // namespace zeruv
