@@ -32,8 +32,8 @@ Run run(const json& scenarioJson)
 }
 
 // The events worth comparing one by one: the steps only echo the scenario, the action buttons'
-// configuration is theirs, and how often an unchanged view state is sent again is the screen's
-// own business.
+// configuration has a test of its own, and how often an unchanged view state is sent again is the
+// screen's own business.
 std::vector<json> observable(const std::vector<json>& trace)
 {
     std::vector<json> events;
@@ -169,6 +169,32 @@ TEST(ScenarioRunner, ShowsTheIdentityAndBioSectionsFromTheHostsRecords)
 {"t":300,"kind":"view","call":"setSections","sections":["section:info"]}
 {"t":300,"kind":"sectionView","section":"bio","event":"disappeared"}
 {"t":400,"kind":"sectionView","section":"info","event":"disappeared"}
+)");
+}
+
+// The row gets the configuration made without a profile when it is attached, then one for every
+// profile, on the thread the profile arrives on.
+TEST(ScenarioRunner, TracesTheActionButtonConfigurationMadeForEachProfile)
+{
+    json scenario = fixtures::quietScenario();
+    scenario["config"]["zingAvailable"] = true;
+    scenario["publications"] = json::parse(R"([
+      {"at": 100, "thread": "background", "source": "user", "value": {"userID": "u1", "canZingUser": true}},
+      {"at": 200, "source": "user", "value": {"userID": "u2"}}
+    ])");
+    scenario["timeline"] = json::parse(R"([{"at": 300, "action": "end"}])");
+
+    const auto result = run(scenario);
+
+    ASSERT_FALSE(result.failure.has_value()) << describe(*result.failure);
+    std::vector<json> configs;
+    for (const auto& event : result.trace) {
+        if (event["kind"] == "actionButtons") configs.push_back(event);
+    }
+    expectEvents(configs, R"(
+{"t":0,"kind":"actionButtons","thread":"main","config":{"gamepadState":"enabled","gamepadStyle":"filled","rewindAvailable":false,"rewindPseudoEnabled":false,"zingAvailable":false,"passButtonAvailable":true,"backgroundGradientColors":["#F5F7FA00","#F5F7FAFF","#F5F7FAFF"],"backgroundGradientColorLocations":[0.0,0.5,1.0],"vovBottomOverlayKey":"profileGamepadBackground","reportsBoostCountUpdates":false,"hoverVariant":"floating","currentTheme":null}}
+{"t":100,"kind":"actionButtons","thread":"background","config":{"zingAvailable":true}}
+{"t":200,"kind":"actionButtons","thread":"main","config":{"zingAvailable":false}}
 )");
 }
 

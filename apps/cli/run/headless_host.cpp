@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cli/host/fixed_app_service.h"
+#include "cli/host/fixed_gamepad_style_provider.h"
 #include "cli/host/fixed_whisper_suppression_provider.h"
 #include "cli/host/no_theme_context.h"
 #include "cli/host/recording_file_manager.h"
@@ -65,6 +66,7 @@ HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::sh
       localizer_(std::make_shared<Localizer>(translationBundle_, locale_)), vov_(std::make_shared<DefaultVOV>()),
       themeConfig_(std::make_shared<ProfileThemeConfig>(std::nullopt)),
       themeContext_(std::make_shared<NoThemeContext>()),
+      gamepadStyleDataProvider_(std::make_shared<FixedGamepadStyleProvider>(GamepadStyle::filled)),
       whisperSuppressionProvider_(std::make_shared<FixedWhisperSuppressionProvider>(scenario.host.suppressWhisper)),
       viewFactory_(std::make_shared<HeadlessViewFactory>(trace, mainQueue_)),
       sectionViewFactory_(std::make_shared<HeadlessSectionViewFactory>(trace, mainQueue_)),

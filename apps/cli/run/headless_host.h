@@ -87,6 +87,10 @@ public:
     bool isDeprecatedDesignSystemCoverageEnabled() const override { return false; }
     std::shared_ptr<const ProfileThemeConfig> themeConfig() const override { return themeConfig_; }
     std::shared_ptr<ThemeContextProtocol> themeContext() const override { return themeContext_; }
+    std::shared_ptr<const GamepadStyleDataProvider> gamepadStyleDataProvider() const override
+    {
+        return gamepadStyleDataProvider_;
+    }
 
     std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory_; }
     std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override { return sectionViewFactory_; }
@@ -169,6 +173,7 @@ private:
     const std::shared_ptr<const VOV> vov_;
     const std::shared_ptr<const ProfileThemeConfig> themeConfig_;
     const std::shared_ptr<ThemeContextProtocol> themeContext_;
+    const std::shared_ptr<const GamepadStyleDataProvider> gamepadStyleDataProvider_;
     const std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider_;
     const std::shared_ptr<HeadlessViewFactory> viewFactory_;
     const std::shared_ptr<HeadlessSectionViewFactory> sectionViewFactory_;

@@ -1,5 +1,6 @@
 #include "cli/trace/trace_json.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +63,42 @@ const char* badgeName(UserBadgeType type)
     return "unknown";
 }
 
+// The design system's colour keys by name.
+constexpr std::pair<VOVColorKey, const char*> colorKeyNames[] = {
+    {VOVColorKey::profileBackground, "profileBackground"},
+    {VOVColorKey::profileLabelPrimary, "profileLabelPrimary"},
+    {VOVColorKey::profileLabelSecondary, "profileLabelSecondary"},
+    {VOVColorKey::profileIconsTagSmall, "profileIconsTagSmall"},
+    {VOVColorKey::profileDivider, "profileDivider"},
+    {VOVColorKey::profileShareButton, "profileShareButton"},
+    {VOVColorKey::profileExpandButtonBackground, "profileExpandButtonBackground"},
+    {VOVColorKey::profileExpandButtonIcon, "profileExpandButtonIcon"},
+    {VOVColorKey::profileGamepadBackground, "profileGamepadBackground"},
+    {VOVColorKey::profileSpotifyPlaybackIcon, "profileSpotifyPlaybackIcon"},
+    {VOVColorKey::profileSpotifyPlaybackBackground, "profileSpotifyPlaybackBackground"},
+    {VOVColorKey::alibiBackground, "alibiBackground"},
+    {VOVColorKey::alibiBorder, "alibiBorder"},
+    {VOVColorKey::alibiText, "alibiText"},
+    {VOVColorKey::alibiBackgroundActive, "alibiBackgroundActive"},
+    {VOVColorKey::alibiBorderActive, "alibiBorderActive"},
+    {VOVColorKey::alibiTextActive, "alibiTextActive"},
+};
+
+nlohmann::ordered_json colorKeyJson(VOVColorKey key)
+{
+    const auto* named = std::ranges::find(colorKeyNames, key, &std::pair<VOVColorKey, const char*>::first);
+    return named == std::ranges::end(colorKeyNames) ? "unknown" : named->second;
+}
+
+// A theme by what decides where it shows; its colours are the row's business.
+nlohmann::ordered_json themeJson(const AppTheme& theme)
+{
+    return {
+        {"kind", theme.kind == AppTheme::Kind::standard ? "standard" : "promotional"},
+        {"placement", theme.placement == AppTheme::Placement::everywhere ? "everywhere" : "recommendations"},
+    };
+}
+
 } // namespace
 
 nlohmann::ordered_json traceJson(const LogEntry& entry)
@@ -109,13 +146,18 @@ nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config)
     for (const auto& color : config.backgroundGradientColors) colors.push_back(traceJson(color));
     return {
         {"gamepadState", config.gamepadState == GamepadState::enabled ? "enabled" : "disabled"},
+        {"gamepadStyle", config.gamepadStyle == GamepadStyle::filled ? "filled" : "outlined"},
         {"rewindAvailable", config.rewindAvailable},
         {"rewindPseudoEnabled", config.rewindPseudoEnabled},
         {"zingAvailable", config.zingAvailable},
         {"passButtonAvailable", config.passButtonAvailable},
         {"backgroundGradientColors", colors},
         {"backgroundGradientColorLocations", config.backgroundGradientColorLocations},
+        {"vovBottomOverlayKey",
+         config.vovBottomOverlayKey ? colorKeyJson(*config.vovBottomOverlayKey) : nlohmann::ordered_json(nullptr)},
         {"reportsBoostCountUpdates", config.reportsBoostCountUpdates},
+        {"hoverVariant", config.hoverVariant == OnCardHoverVariant::floating ? "floating" : "docked"},
+        {"currentTheme", config.currentTheme ? themeJson(*config.currentTheme) : nlohmann::ordered_json(nullptr)},
     };
 }
 

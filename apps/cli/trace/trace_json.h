@@ -36,6 +36,7 @@ nlohmann::ordered_json traceJson(const ProfileDetailUser& user);
 // Every field, an absent user ID or blend as null.
 nlohmann::ordered_json traceJson(const ProfileShareUser& user);
 nlohmann::ordered_json traceJson(const ProfileShareCurrentUser& currentUser);
+// Every field, cases by name; an absent overlay key or theme as null, a theme by its kind and placement.
 nlohmann::ordered_json traceJson(const GamepadModuleBridgingConfig& config);
 // The fields the record has, the birth date as "YYYY-MM-DDTHH:MM:SSZ".
 nlohmann::ordered_json traceJson(const ProfileDetailUserInfo& info);

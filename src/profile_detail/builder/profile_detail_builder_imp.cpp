@@ -9,6 +9,7 @@
 #include "profile_detail/flow/profile_detail_flow_imp.h"
 #include "profile_detail/plugins/profile_section_plugin_list_imp.h"
 #include "profile_detail/worker/app_service_data_manager_imp.h"
+#include "profile_detail/worker/profile_detail_gamepad_worker_imp.h"
 #include "profile_detail/worker/profile_detail_worker_imp.h"
 #include "sections/instagram/instagram_photo_viewer_builder_imp.h"
 #include "sections/share/profile_share_builder_imp.h"
@@ -55,16 +56,18 @@ std::shared_ptr<ProfileDetailFlow> ProfileDetailBuilderImp::build(std::shared_pt
 
     const auto profileDetailUserSubject = component->profileDetailUserSubject();
     const auto dataManager = dependency->profileDetailDataManager();
+    const ObserveProfileDetailUserAction observeUser(component->profileDetailUserDataManager());
     const auto worker = std::make_shared<ProfileDetailWorkerImp>(
-        ObserveProfileDetailUserAction(component->profileDetailUserDataManager()), PageViewPhotoAction(dataManager),
-        ProfileShareAction(dataManager), UpdateUserAction(dataManager),
+        observeUser, PageViewPhotoAction(dataManager), ProfileShareAction(dataManager), UpdateUserAction(dataManager),
         GetStatusBarHeightSyncAction(std::make_shared<AppServiceDataManagerImp>(dependency->appService())),
         component->shareIntentSubject(), profileDetailUserSubject, mainQueue);
-    // The action-button row follows this configuration; nothing of the screen changes it yet.
     const CurrentValueSubject<GamepadModuleBridgingConfig> gamepadConfigSubject(GamepadModuleBridgingConfig{});
+    const auto gamepadWorker = std::make_shared<ProfileDetailGamepadWorkerImp>(
+        observeUser, dynamicBuildDependency.observeConfig, gamepadConfigSubject, dependency->gamepadStyleDataProvider(),
+        dependency->themeConfig(), dependency->themeContext());
 
     const auto context = std::make_shared<ProfileDetailContextImp>(
-        view, std::vector<std::shared_ptr<Worker>>{worker, analytics}, profileDetailUserSubject,
+        view, std::vector<std::shared_ptr<Worker>>{worker, gamepadWorker, analytics}, profileDetailUserSubject,
         component->shareIntentSubject(), loadedSectionsSubject, dynamicBuildDependency.observeConfig(),
         viewStateSubject, component->taglineEnabledPublisher(), component->whisperEnabledPublisher(), mainQueue);
     view->setReceiver(context);

@@ -18,6 +18,7 @@
 #include "host/app_service.h"
 #include "host/clock_protocol.h"
 #include "host/config/config_protocol.h"
+#include "host/domain/gamepad_style_data_provider.h"
 #include "host/domain/theme_context_protocol.h"
 #include "host/files/file_manager.h"
 #include "host/gamepad/gamepad_module_bridging_builder.h"
@@ -98,8 +99,10 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const VOV> vov() const = 0;
     [[nodiscard]] virtual bool isDeprecatedDesignSystemCoverageEnabled() const = 0;
     [[nodiscard]] virtual std::shared_ptr<const ProfileThemeConfig> themeConfig() const = 0;
-    // The skin the application wears, followed by the sections that re-colour with it.
+    // The skin the application wears, followed by the parts that re-colour with it.
     [[nodiscard]] virtual std::shared_ptr<ThemeContextProtocol> themeContext() const = 0;
+    // The look of the action buttons.
+    [[nodiscard]] virtual std::shared_ptr<const GamepadStyleDataProvider> gamepadStyleDataProvider() const = 0;
 
     // Presentation.
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const = 0;

@@ -121,6 +121,7 @@ public:
     std::shared_ptr<InstagramCollectionPlugin> instagramCollectionPlugin() const override { return instagram; }
     std::shared_ptr<GamepadModuleBridgingBuilder> gamepadBuilder() const override { return gamepadBuilderDouble; }
     std::shared_ptr<ThemeContextProtocol> themeContext() const override { return themes; }
+    std::shared_ptr<const GamepadStyleDataProvider> gamepadStyleDataProvider() const override { return gamepadStyles; }
     std::shared_ptr<ProfileTaglineViewFactory> profileTaglineViewFactory() const override { return taglineViews; }
     std::shared_ptr<ProfileWhisperViewFactory> profileWhisperViewFactory() const override { return whisperViews; }
     std::shared_ptr<ProfileShareUserDataManager> profileShareUserDataManager() const override { return shareUsers; }
@@ -159,6 +160,7 @@ public:
     const std::shared_ptr<SpySectionViewFactory<InstagramPhotoViewerViewFactory>> photoViewerViews =
         std::make_shared<SpySectionViewFactory<InstagramPhotoViewerViewFactory>>();
     const std::shared_ptr<FakeThemeContext> themes = std::make_shared<FakeThemeContext>();
+    const std::shared_ptr<FakeGamepadStyleProvider> gamepadStyles = std::make_shared<FakeGamepadStyleProvider>();
     std::map<ProfileSectionType, std::shared_ptr<FakeSectionBuilder>> sections;
     std::shared_ptr<FakeInstagramCollectionPlugin> instagram;
 };
@@ -402,11 +404,28 @@ TEST_F(ProfileDetailBuilderImpTest, RemoteSwitchesAttachTheCards)
 
 TEST_F(ProfileDetailBuilderImpTest, ActionButtonsFollowTheConfiguration)
 {
-    const auto shown = showScreen(screenConfig(ProfileDetailOpenFrom::recs, false));
+    auto offersZing = screenConfig();
+    offersZing.zingAvailable = true;
+    offersZing.isMysteryFanGame = false;
+    dependency->gamepadStyles->style = GamepadStyle::outlined;
+    const auto shown = showScreen(offersZing);
     const auto hidden = showScreen(screenConfig(ProfileDetailOpenFrom::recs, true));
 
-    EXPECT_EQ(dependency->gamepadBuilderDouble->flows.size(), 1U);
+    ASSERT_EQ(dependency->gamepadBuilderDouble->flows.size(), 1U);
     EXPECT_THAT(journal, Contains("gamepad height 80"));
+    std::optional<GamepadModuleBridgingConfig> received;
+    const auto reading = dependency->gamepadBuilderDouble->configs[0].sink(
+        [&](const GamepadModuleBridgingConfig& config) { received = config; });
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->gamepadStyle, GamepadStyle::outlined);
+    EXPECT_EQ(received->backgroundGradientColors.size(), 3U);
+    EXPECT_FALSE(received->zingAvailable) << "Ana cannot receive a zing";
+
+    auto zingable = ana();
+    zingable.canZingUser = true;
+    std::thread([&] { users->publish(zingable); }).join();
+
+    EXPECT_TRUE(received->zingAvailable);
 }
 
 // The screen makes the share sheet itself: it shares the link, describes the shown profile in its

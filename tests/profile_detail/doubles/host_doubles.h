@@ -8,6 +8,7 @@
 
 #include "doubles/child_flow_doubles.h"
 #include "host/app_service.h"
+#include "host/domain/gamepad_style_data_provider.h"
 #include "host/files/file_manager.h"
 #include "host/localization/translation_bundle.h"
 #include "host/navigation/modal_window.h"
@@ -102,6 +103,13 @@ public:
     Rect statusBarFrame() const override { return frame; }
 
     Rect frame;
+};
+
+class FakeGamepadStyleProvider final : public GamepadStyleDataProvider {
+public:
+    GamepadStyle currentStyle() const override { return style; }
+
+    GamepadStyle style = GamepadStyle::filled;
 };
 
 class FakeWhisperSuppression final : public WhisperSuppressionProvider {
