@@ -80,12 +80,13 @@ protected:
         EXPECT_NE(animation, nullptr);
         return *animation;
     }
-    // Until the fade in progress has ended.
-    void waitForTheFade() const
+    // Ends the fade in progress, as its last frame would, without waiting for the clock.
+    void finishTheFade() const
     {
         if (fade().state() != QAbstractAnimation::Running) return;
         QSignalSpy finished(&fade(), &QAbstractAnimation::finished);
-        ASSERT_TRUE(finished.wait(5000));
+        fade().setCurrentTime(fade().totalDuration());
+        ASSERT_EQ(finished.count(), 1);
     }
     bool acceptsInput() const
     {
@@ -111,7 +112,7 @@ TEST_F(ProfileWhisperViewControllerTest, TellsTheNoteItIsShownOnlyWhileTheCardIs
     };
     const std::vector<Step> steps = {
         {"inserted animated: fading in", [&] { controller->appear(true); }, WhisperInfoView::State::fadingIn, false},
-        {"faded in", [&] { waitForTheFade(); }, WhisperInfoView::State::shown, true},
+        {"faded in", [&] { finishTheFade(); }, WhisperInfoView::State::shown, true},
         {"the screen goes off screen", [&] { controller->view().hide(); }, WhisperInfoView::State::hidden, false},
         {"the screen comes back", [&] { controller->view().show(); }, WhisperInfoView::State::shown, true},
     };
@@ -155,7 +156,7 @@ TEST_F(ProfileWhisperViewControllerTest, FadesInToFullOpacity)
 
     controller->appear(true);
     EXPECT_EQ(fade().duration(), 200);
-    waitForTheFade();
+    finishTheFade();
 
     EXPECT_EQ(opacity->opacity(), 1);
     EXPECT_EQ(note->shownChanges, (std::vector<bool>{false, true}));
