@@ -21,6 +21,8 @@
 #include "cli/view/headless_section_view_factory.h"
 #include "cli/view/headless_view_factory.h"
 #include "foundations/streams/manual_main_queue.h"
+#include "host/app_kit/fixed_motion_settings.h"
+#include "host/app_kit/immediate_tap_action_service.h"
 #include "host/config/in_memory_config_service.h"
 #include "profile_detail/builder/profile_detail_dependency.h"
 
@@ -92,6 +94,8 @@ public:
         return gamepadStyleDataProvider_;
     }
 
+    std::shared_ptr<TapActionService> tapActionService() const override { return tapActions_; }
+    std::shared_ptr<const MotionSettings> motionSettings() const override { return motion_; }
     std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory_; }
     std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const override { return sectionViewFactory_; }
     std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const override { return sectionViewFactory_; }
@@ -175,6 +179,9 @@ private:
     const std::shared_ptr<ThemeContextProtocol> themeContext_;
     const std::shared_ptr<const GamepadStyleDataProvider> gamepadStyleDataProvider_;
     const std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider_;
+    // Nothing of the headless view animates or adds to a tap.
+    const std::shared_ptr<TapActionService> tapActions_ = std::make_shared<ImmediateTapActionService>();
+    const std::shared_ptr<const MotionSettings> motion_ = std::make_shared<FixedMotionSettings>(false);
     const std::shared_ptr<HeadlessViewFactory> viewFactory_;
     const std::shared_ptr<HeadlessSectionViewFactory> sectionViewFactory_;
     const std::shared_ptr<HeadlessAudioViewFactory> audioViewFactory_;

@@ -8,12 +8,10 @@ HeadlessViewFactory::HeadlessViewFactory(TraceWriter& trace, std::shared_ptr<Mai
     : trace_(trace), mainQueue_(std::move(mainQueue))
 {}
 
-std::shared_ptr<ProfileDetailView>
-HeadlessViewFactory::makeView(std::shared_ptr<ProfileDetailAnalytics> analytics, ViewHandle /*pageView*/,
-                              AnyPublisher<std::optional<ProfileDetailViewState>> viewState)
+std::shared_ptr<ProfileDetailView> HeadlessViewFactory::makeView(ProfileDetailViewInputs inputs)
 {
-    auto view =
-        std::make_shared<HeadlessProfileDetailView>(trace_, mainQueue_, std::move(analytics), std::move(viewState));
+    auto view = std::make_shared<HeadlessProfileDetailView>(trace_, mainQueue_, std::move(inputs.analytics),
+                                                            std::move(inputs.viewState));
     view_ = view;
     return view;
 }

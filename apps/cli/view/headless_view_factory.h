@@ -13,8 +13,7 @@ class HeadlessViewFactory final : public ProfileDetailViewFactory {
 public:
     HeadlessViewFactory(TraceWriter& trace, std::shared_ptr<MainQueue> mainQueue);
 
-    std::shared_ptr<ProfileDetailView> makeView(std::shared_ptr<ProfileDetailAnalytics> analytics, ViewHandle pageView,
-                                                AnyPublisher<std::optional<ProfileDetailViewState>> viewState) override;
+    std::shared_ptr<ProfileDetailView> makeView(ProfileDetailViewInputs inputs) override;
 
     // The view made last, while the screen holds it; null otherwise.
     std::shared_ptr<HeadlessProfileDetailView> view() const { return view_.lock(); }

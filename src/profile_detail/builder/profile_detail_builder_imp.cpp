@@ -51,8 +51,16 @@ std::shared_ptr<ProfileDetailFlow> ProfileDetailBuilderImp::build(std::shared_pt
         std::make_shared<ProfileDetailAnalyticsProviderImp>(dependency->analyticsService()),
         dependency->currentUserSubject());
     const CurrentValueSubject<std::optional<ProfileDetailViewState>> viewStateSubject(std::nullopt);
-    const auto view =
-        dependency->profileDetailViewFactory()->makeView(analytics, dynamicBuildDependency.pageView, viewStateSubject);
+    const auto view = dependency->profileDetailViewFactory()->makeView(ProfileDetailViewInputs{
+        .actions = dependency->tapActionService(),
+        .vov = dependency->vov(),
+        .isDeprecatedDesignSystemCoverageEnabled = dependency->isDeprecatedDesignSystemCoverageEnabled(),
+        .themeConfig = dependency->themeConfig(),
+        .motion = dependency->motionSettings(),
+        .analytics = analytics,
+        .pageView = dynamicBuildDependency.pageView,
+        .viewState = viewStateSubject.asPublisher(),
+    });
 
     const auto profileDetailUserSubject = component->profileDetailUserSubject();
     const auto dataManager = dependency->profileDetailDataManager();

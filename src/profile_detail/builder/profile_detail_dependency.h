@@ -15,6 +15,8 @@
 #include "foundations/streams/main_queue.h"
 #include "host/analytics/analytics_service.h"
 #include "host/analytics/user.h"
+#include "host/app_kit/motion_settings.h"
+#include "host/app_kit/tap_action_service.h"
 #include "host/app_service.h"
 #include "host/clock_protocol.h"
 #include "host/config/config_protocol.h"
@@ -105,6 +107,10 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const GamepadStyleDataProvider> gamepadStyleDataProvider() const = 0;
 
     // Presentation.
+    // Runs the taps of the screen's own controls (a host may add feedback to them).
+    [[nodiscard]] virtual std::shared_ptr<TapActionService> tapActionService() const = 0;
+    // The viewer's motion setting, which every animation of the screen obeys.
+    [[nodiscard]] virtual std::shared_ptr<const MotionSettings> motionSettings() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileInfoViewFactory> profileInfoViewFactory() const = 0;
     [[nodiscard]] virtual std::shared_ptr<ProfileBioViewFactory> profileBioViewFactory() const = 0;

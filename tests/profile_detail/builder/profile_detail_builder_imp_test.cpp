@@ -20,6 +20,8 @@
 #include "foundations/streams/manual_main_queue.h"
 #include "host/analytics/recording_analytics_service.h"
 #include "host/api_error.h"
+#include "host/app_kit/fixed_motion_settings.h"
+#include "host/app_kit/immediate_tap_action_service.h"
 #include "host/domain/domain_json.h"
 #include "host/domain/spotify.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
@@ -68,19 +70,24 @@ class SpyViewFactory final : public ProfileDetailViewFactory {
 public:
     explicit SpyViewFactory(Journal& journal) : journal_(journal) {}
 
-    std::shared_ptr<ProfileDetailView> makeView(std::shared_ptr<ProfileDetailAnalytics> analytics, ViewHandle pageView,
-                                                AnyPublisher<std::optional<ProfileDetailViewState>> viewState) override
+    std::shared_ptr<ProfileDetailView> makeView(ProfileDetailViewInputs inputs) override
     {
         auto view = std::make_shared<SpyView>(journal_);
         lastView = view;
-        lastAnalytics = analytics;
-        lastPageView = std::move(pageView);
-        lastViewState = std::move(viewState);
+        lastAnalytics = inputs.analytics;
+        lastActions = inputs.actions;
+        lastMotion = inputs.motion;
+        lastThemeConfig = inputs.themeConfig;
+        lastPageView = std::move(inputs.pageView);
+        lastViewState = std::move(inputs.viewState);
         return view;
     }
 
     std::weak_ptr<SpyView> lastView;
     std::weak_ptr<ProfileDetailAnalytics> lastAnalytics;
+    std::weak_ptr<TapActionService> lastActions;
+    std::weak_ptr<const MotionSettings> lastMotion;
+    std::weak_ptr<const ProfileThemeConfig> lastThemeConfig;
     std::optional<ViewHandle> lastPageView;
     std::optional<AnyPublisher<std::optional<ProfileDetailViewState>>> lastViewState;
 
@@ -110,6 +117,8 @@ public:
     std::shared_ptr<MainQueue> mainQueue() const override { return queue; }
     std::shared_ptr<TranslationBundle> translationBundle() const override { return translations; }
     std::shared_ptr<WhisperSuppressionProvider> whisperSuppressionProvider() const override { return suppression; }
+    std::shared_ptr<TapActionService> tapActionService() const override { return tapActions; }
+    std::shared_ptr<const MotionSettings> motionSettings() const override { return motion; }
     std::shared_ptr<ProfileDetailViewFactory> profileDetailViewFactory() const override { return viewFactory; }
     std::shared_ptr<ModalWindow> modalWindow() const override { return modal; }
     std::shared_ptr<ViewControllableNavigator> viewControllableNavigator() const override { return navigator; }
@@ -144,6 +153,8 @@ public:
     const std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
     const std::shared_ptr<RecordingTranslationBundle> translations = std::make_shared<RecordingTranslationBundle>();
     const std::shared_ptr<FakeWhisperSuppression> suppression = std::make_shared<FakeWhisperSuppression>();
+    const std::shared_ptr<TapActionService> tapActions = std::make_shared<ImmediateTapActionService>();
+    const std::shared_ptr<const MotionSettings> motion = std::make_shared<FixedMotionSettings>(true);
     const std::shared_ptr<SpyViewFactory> viewFactory;
     const std::shared_ptr<RecordingModalWindow> modal = std::make_shared<RecordingModalWindow>();
     const std::shared_ptr<RecordingNavigator> navigator;
@@ -236,6 +247,9 @@ TEST_F(ProfileDetailBuilderImpTest, TheViewIsMadeWithTheScreensAnalyticsPageView
     const auto screen = buildScreen();
 
     EXPECT_EQ(dependency->viewFactory->lastPageView, pageView);
+    EXPECT_EQ(dependency->viewFactory->lastActions.lock(), dependency->tapActions);
+    EXPECT_EQ(dependency->viewFactory->lastMotion.lock(), dependency->motion);
+    EXPECT_EQ(dependency->viewFactory->lastThemeConfig.lock(), dependency->themeConfig());
     const auto analytics = dependency->viewFactory->lastAnalytics.lock();
     ASSERT_NE(analytics, nullptr);
     analytics->provider().trackMyProfileView();

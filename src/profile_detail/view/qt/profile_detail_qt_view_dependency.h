@@ -13,7 +13,8 @@
 
 namespace zeruv {
 
-// What the host gives every profile screen's Qt view. None may be null.
+// What a profile screen's Qt view is made with: the host's platform and what the screen hands its
+// view. None may be null.
 struct ProfileDetailQtViewDependency {
     // The queue of the thread the widgets live on.
     std::shared_ptr<MainQueue> mainQueue;

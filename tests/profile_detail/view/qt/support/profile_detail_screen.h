@@ -50,16 +50,17 @@ struct ProfileDetailScreen {
         : themeConfig(std::make_shared<ProfileThemeConfig>(options.onRecs, std::nullopt)),
           bundle(std::make_shared<MapTranslationBundle>(std::move(options.translations)))
     {
-        ProfileDetailQtViewFactory factory({.mainQueue = queue,
-                                            .localizer = std::make_shared<Localizer>(bundle, icu::Locale("en_US")),
-                                            .locale = icu::Locale("en_US"),
-                                            .vov = vov,
-                                            .isDeprecatedDesignSystemCoverageEnabled = options.designTokens,
-                                            .themeConfig = themeConfig,
-                                            .tapActions = tapActions,
-                                            .motion = motion});
+        ProfileDetailQtViewFactory factory(queue, std::make_shared<Localizer>(bundle, icu::Locale("en_US")),
+                                           icu::Locale("en_US"));
         controller = std::dynamic_pointer_cast<ProfileDetailViewController>(
-            factory.makeView(nullptr, ViewHandle(carousel), states.asPublisher()));
+            factory.makeView({.actions = tapActions,
+                              .vov = vov,
+                              .isDeprecatedDesignSystemCoverageEnabled = options.designTokens,
+                              .themeConfig = themeConfig,
+                              .motion = motion,
+                              .analytics = nullptr,
+                              .pageView = ViewHandle(carousel),
+                              .viewState = states.asPublisher()}));
         controller->setReceiver(receiver);
     }
 
