@@ -21,7 +21,7 @@ namespace {
 constexpr int smallDiameter = 48;
 constexpr int largeDiameter = 64;
 
-struct ButtonSpec {
+struct ButtonRole {
     const char* objectName;
     const char* accessibleName;
     ActionButtonLook look;
@@ -29,7 +29,7 @@ struct ButtonSpec {
     void (GamepadModuleBridgingListener::*tap)();
 };
 
-const std::array<ButtonSpec, 5> buttonSpecs{{
+const std::array<ButtonRole, 5> buttonRoles{{
     {"rewindButton",
      "Rewind",
      {drawRewindGlyph, Color::fromRgb(0xF7B538), smallDiameter},
@@ -106,11 +106,11 @@ void GamepadViewController::viewDidLoad()
     // The room the buttons keep for their shadows is the gap between their discs.
     row->setSpacing(0);
     row->addStretch();
-    for (const auto& spec : buttonSpecs) {
-        auto* button = new ActionButton(spec.look);
-        button->setObjectName(QString::fromLatin1(spec.objectName));
-        button->setAccessibleName(QString::fromLatin1(spec.accessibleName));
-        QObject::connect(button, &ActionButton::clicked, button, [this, tap = spec.tap] {
+    for (const auto& role : buttonRoles) {
+        auto* button = new ActionButton(role.look);
+        button->setObjectName(QString::fromLatin1(role.objectName));
+        button->setAccessibleName(QString::fromLatin1(role.accessibleName));
+        QObject::connect(button, &ActionButton::clicked, button, [this, tap = role.tap] {
             if (const auto listener = listener_.lock()) ((*listener).*tap)();
         });
         row->addWidget(button, 0, Qt::AlignVCenter);
@@ -130,9 +130,9 @@ void GamepadViewController::apply()
 void GamepadViewController::renderButtons()
 {
     const bool enabled = config_.gamepadState == GamepadState::enabled;
-    for (std::size_t index = 0; index < buttonSpecs.size(); ++index) {
+    for (std::size_t index = 0; index < buttonRoles.size(); ++index) {
         auto* button = buttonViews_[index];
-        button->setVisible(buttonSpecs[index].shown(config_));
+        button->setVisible(buttonRoles[index].shown(config_));
         button->setEnabled(enabled);
     }
 }

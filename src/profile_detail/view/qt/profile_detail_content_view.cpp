@@ -6,11 +6,11 @@
 #include <QEvent>
 
 #include "profile_detail/view/qt/arrow_button.h"
-#include "profile_detail/view/qt/covering_image_view.h"
 #include "profile_detail/view/qt/prematch_ellipsis_button.h"
 #include "profile_detail/view/qt/title_button.h"
 #include "profile_detail/view/qt/widget_slot.h"
 #include "views/qt/divider_view.h"
+#include "views/qt/image_view.h"
 #include "views/qt/qt_color.h"
 #include "views/qt/stack_view.h"
 
@@ -36,9 +36,9 @@ QRect rounded(const Rect& rect)
 
 ProfileDetailContentView::ProfileDetailContentView(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov,
                                                    QWidget* parent)
-    : QWidget(parent), cardSlot_(new WidgetSlot(this)), cardImageView_(new CoveringImageView(this)),
-      carouselSlot_(new WidgetSlot(this)), sectionBackground_(new QWidget(this)),
-      sectionColumn_(new StackView(StackView::Axis::vertical, this)),
+    : QWidget(parent), cardSlot_(new WidgetSlot(this)),
+      cardImageView_(new ImageView(ImageView::ContentMode::cover, this)), carouselSlot_(new WidgetSlot(this)),
+      sectionBackground_(new QWidget(this)), sectionColumn_(new StackView(StackView::Axis::vertical, this)),
       divider_(new DividerView(std::move(mainQueue), std::move(vov), this)),
       controlRow_(new StackView(StackView::Axis::vertical, this)), shareButton_(new TitleButton),
       reportButton_(new TitleButton), taglineSlot_(new WidgetSlot(this)),

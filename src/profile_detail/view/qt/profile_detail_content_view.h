@@ -11,7 +11,7 @@
 namespace zeruv {
 
 class ArrowButton;
-class CoveringImageView;
+class ImageView;
 class DividerView;
 class PrematchEllipsisButton;
 class StackView;
@@ -55,7 +55,7 @@ public:
     PrematchEllipsisButton& moreOptionsButton() const { return *moreOptionsButton_; }
     WidgetSlot& taglineSlot() const { return *taglineSlot_; }
     WidgetSlot& cardSlot() const { return *cardSlot_; }
-    CoveringImageView& cardImageView() const { return *cardImageView_; }
+    ImageView& cardImageView() const { return *cardImageView_; }
 
     // The carousel's height before any stretch.
     double carouselBaseHeight() const;
@@ -86,7 +86,7 @@ private:
     void layoutChildren();
 
     WidgetSlot* cardSlot_;
-    CoveringImageView* cardImageView_;
+    ImageView* cardImageView_;
     WidgetSlot* carouselSlot_;
     QWidget* sectionBackground_;
     StackView* sectionColumn_;

@@ -8,7 +8,7 @@
 #include <QShortcut>
 
 #include "foundations/streams/log.h"
-#include "sections/instagram/qt/fitted_image_view.h"
+#include "views/qt/image_view.h"
 #include "views/qt/sink_on_main_queue.h"
 
 namespace zeruv {
@@ -29,7 +29,7 @@ void InstagramPhotoViewerViewController::viewDidLoad()
     root.setAutoFillBackground(true);
 
     // Made before the button, so that it lies beneath it.
-    photoView_ = new FittedImageView;
+    photoView_ = new ImageView(ImageView::ContentMode::fit);
     photoView_->setObjectName(QStringLiteral("photoView"));
 
     dismissButton_ = new QPushButton(QStringLiteral("Dismiss"));

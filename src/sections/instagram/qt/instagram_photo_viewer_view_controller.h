@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace zeruv {
 
-class FittedImageView;
+class ImageView;
 
 // The full-screen Instagram photo viewer: on white, the photo of its view state fitted to the
 // view, and over it a red "Dismiss" button of 150 by 60 points in the middle. Clicking the button,
@@ -51,7 +51,7 @@ private:
     CancellableSet cancellables_;
     const std::shared_ptr<InstagramPhotoViewerAnalytics> analytics_;
     QPushButton* dismissButton_ = nullptr;
-    FittedImageView* photoView_ = nullptr;
+    ImageView* photoView_ = nullptr;
     const std::shared_ptr<MainQueue> mainQueue_;
     const std::shared_ptr<ImageService> imageService_;
 };

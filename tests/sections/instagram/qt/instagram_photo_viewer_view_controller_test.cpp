@@ -19,10 +19,10 @@
 #include "foundations/streams/manual_main_queue.h"
 #include "host/image/image_load_error.h"
 #include "sections/instagram/instagram_photo_viewer_builder_imp.h"
-#include "sections/instagram/qt/fitted_image_view.h"
 #include "sections/instagram/qt/instagram_photo_viewer_qt_view_factory.h"
 #include "sections/instagram/qt/instagram_photo_viewer_view_controller.h"
 #include "sections/instagram/support/viewer_test_dependency.h"
+#include "views/qt/image_view.h"
 #include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
@@ -91,7 +91,7 @@ protected:
 
     const QImage& photo()
     {
-        auto* view = controller->view().findChild<FittedImageView*>(QStringLiteral("photoView"));
+        auto* view = controller->view().findChild<ImageView*>(QStringLiteral("photoView"));
         EXPECT_NE(view, nullptr);
         return view->image();
     }
@@ -239,7 +239,7 @@ TEST(InstagramPhotoViewerQtViewTest, TheBuiltViewerShowsItsPhotoTellsTheListener
 
         std::thread([&] { dependency->images->deliver(url, encodedPng(filled({40, 20}, lake))); }).join();
         QCoreApplication::sendPostedEvents();
-        const auto* photo = controller->view().findChild<FittedImageView*>(QStringLiteral("photoView"));
+        const auto* photo = controller->view().findChild<ImageView*>(QStringLiteral("photoView"));
         ASSERT_NE(photo, nullptr);
         EXPECT_EQ(photo->image().size(), QSize(40, 20));
 
