@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyle>
 
 #include "foundations/streams/log.h"
 #include "host/app_kit/vorrel.h"
+#include "views/qt/accessible_role.h"
 #include "views/qt/brand_font.h"
 #include "views/qt/draw_covering.h"
 #include "views/qt/qt_color.h"
@@ -30,6 +32,8 @@ EpisodeCardView::EpisodeCardView(std::shared_ptr<MainQueue> mainQueue, std::shar
     : QWidget(parent), title_(QString::fromStdString(episode.title.value_or(std::string()))), titleColor_(titleColor)
 {
     setFont(titleFont());
+    setAccessibleRole(*this, QAccessible::StaticText);
+    setAccessibleName(title_);
     if (!episode.imageUrl) return;
     pictureLoad_ =
         sinkOnMainQueue(imageService->image(*episode.imageUrl), std::move(mainQueue), QPointer<EpisodeCardView>(this),
@@ -49,7 +53,9 @@ void EpisodeCardView::paintEvent(QPaintEvent* /*event*/)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRect titleArea(0, titleTop, width(), titleHeight());
     painter.setPen(toQColor(titleColor_));
-    painter.drawText(titleArea, Qt::AlignLeading | Qt::AlignVCenter,
+    // A painter takes "leading" as "left": right to left, the title sits on the right.
+    painter.drawText(titleArea,
+                     static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter)),
                      fontMetrics().elidedText(title_, Qt::ElideRight, titleArea.width()));
 
     const QRectF pictureArea(0, titleArea.bottom() + 1 + titleToPicture, width(), pictureHeight);

@@ -20,7 +20,7 @@ namespace zeruv {
 // area and cut to it around its centre. The picture is fetched through the image service when the
 // card is made and shows once it arrives, possibly on another thread; without one, or when it
 // cannot be had (logged), a plain placeholder shows. The card is always as tall as the gap, its
-// title line and its picture.
+// title line and its picture. Assistive tools read it as its title.
 class EpisodeCardView final : public QWidget {
 public:
     static constexpr int titleTop = 10;

@@ -30,7 +30,7 @@ QFont episodeNumberFont(bool compact)
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(compact ? compactEpisodeNumberFontSize : episodeNumberFontSize);
+    font.setPixelSize(scaledPixelSize(compact ? compactEpisodeNumberFontSize : episodeNumberFontSize));
     font.setLetterSpacing(QFont::AbsoluteSpacing, episodeNumberLetterSpacing);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

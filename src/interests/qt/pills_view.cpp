@@ -9,7 +9,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
+#include "interests/qt/pills_accessible.h"
+#include "views/qt/accessible_role.h"
 #include "views/qt/qt_color.h"
 
 namespace zeruv {
@@ -28,6 +31,9 @@ bool isShared(const Interest& interest, const std::vector<Interest>& shared)
 PillsView::PillsView(const InterestsViewModelProtocol& viewModel, PillsStyle style, QWidget* parent)
     : QWidget(parent), alignment_(viewModel.layout()), style_(std::move(style))
 {
+    setAccessibleInterface(*this, [](QWidget* widget) -> QAccessibleInterface* {
+        return new PillsAccessible(static_cast<PillsView&>(*widget));
+    });
     const bool highlights = viewModel.highlightCommonPassion();
     for (std::size_t index = 0; index < viewModel.numberOfItems(0); ++index) {
         const auto interest = viewModel.item(index);
@@ -51,8 +57,11 @@ std::vector<PillsView::Pill> PillsView::pills() const
     const auto placement = flowLayout().place(sizes_, width());
     std::vector<Pill> pills;
     pills.reserve(items_.size());
-    for (std::size_t index = 0; index < items_.size(); ++index)
-        pills.push_back({items_[index].text, placement.frames[index], items_[index].isSelected});
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        // The layout lines the pills up from the left; right to left they run from the right.
+        const QRect frame = QStyle::visualRect(layoutDirection(), rect(), placement.frames[index]);
+        pills.push_back({items_[index].text, frame, items_[index].isSelected});
+    }
     return pills;
 }
 

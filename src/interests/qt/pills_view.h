@@ -13,7 +13,9 @@ namespace zeruv {
 
 // A grid of interests as rounded, bordered pills, in the view model's display order and rows
 // lined up as its layout says. The shared interests, when the view model highlights them, are
-// drawn in the selected colours. The grid is as tall as its rows at the width it is given.
+// drawn in the selected colours. The grid is as tall as its rows at the width it is given. Right to
+// left, the rows run from the right, mirrored. Assistive tools read it as a list of the interests
+// (see PillsAccessible).
 class PillsView final : public QWidget {
 public:
     // The room between a pill's text and its border before the style's offset.
@@ -33,7 +35,7 @@ public:
     const PillsStyle& pillsStyle() const { return style_; }
     void setPillsStyle(PillsStyle style);
 
-    // At the grid's current width.
+    // At the grid's current width and in its layout direction.
     std::vector<Pill> pills() const;
 
     bool hasHeightForWidth() const override { return true; }

@@ -4,11 +4,15 @@
 
 #include <QPainter>
 
+#include "views/qt/accessible_role.h"
+
 namespace zeruv {
 
 BadgeView::BadgeView(VorrelBadgeImageProvider imageProvider, QWidget* parent)
     : QWidget(parent), imageProvider_(imageProvider)
-{}
+{
+    setAccessibleRole(*this, QAccessible::Graphic);
+}
 
 void BadgeView::configure(const Configuration& configuration)
 {
@@ -18,6 +22,8 @@ void BadgeView::configure(const Configuration& configuration)
                  static_cast<int>(std::lround(configuration.size.height())));
     const auto description = QString::fromStdString(configuration.description.value_or(""));
     setToolTip(description);
+    // A picture's name is what it shows.
+    setAccessibleName(description);
     setAccessibleDescription(description);
     update();
 }

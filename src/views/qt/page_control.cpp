@@ -52,7 +52,9 @@ void PageControl::paintEvent(QPaintEvent* /*event*/)
     const QPointF origin((width() - row.width()) / 2.0, (height() - row.height()) / 2.0);
     for (std::size_t page = 0; page < numberOfPages_; ++page) {
         painter.setBrush(toQColor(page == currentPage_ ? currentPageIndicatorColor_ : pageIndicatorColor_));
-        const double left = origin.x() + static_cast<double>(page) * (dotDiameter + dotSpacing);
+        // Right to left, the first page's dot is the rightmost.
+        const std::size_t slot = isRightToLeft() ? numberOfPages_ - 1 - page : page;
+        const double left = origin.x() + static_cast<double>(slot) * (dotDiameter + dotSpacing);
         painter.drawEllipse(QRectF(left, origin.y(), dotDiameter, dotDiameter));
     }
 }

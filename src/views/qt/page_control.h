@@ -8,8 +8,9 @@
 
 namespace zeruv {
 
-// A row of dots, one per page, the current page's dot in a colour of its own. It shows where a
-// paging view stands; its owner moves it along.
+// A row of dots, one per page, the current page's dot in a colour of its own, from the first page
+// on the leading side (the right, right to left). It shows where a paging view stands; its owner
+// moves it along.
 class PageControl final : public QWidget {
 public:
     static constexpr int dotDiameter = 7;

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QScroller>
@@ -18,9 +22,13 @@
 #include "host/image/image_load_error.h"
 #include "support/episode_fixtures.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/support/accessible_reading.h"
 
 namespace zeruv {
 namespace {
+
+using testing::AccessibleReading;
+using testing::readingOf;
 
 const ExperiencesTheme theme{
     .title = Color::fromRgb(0x112233),
@@ -99,6 +107,45 @@ TEST_F(ExperiencesProfileViewTest, LaysTheHeaderOutInTheThemesColoursOverTheTall
     EXPECT_EQ(shown.episodeList().geometry(), QRect(0, header.height(), 375, cardHeight));
     EXPECT_EQ(shown.height(), header.height() + cardHeight);
     EXPECT_EQ(shown.episodeCards()[1]->geometry(), QRect(375, 0, 375, cardHeight));
+}
+
+TEST_F(ExperiencesProfileViewTest, RightToLeftTheHeaderAndTheEpisodesRunFromTheRight)
+{
+    view = std::make_unique<ExperiencesProfileView>(queue, images, EpisodePages(testing::series(3), localizer), theme);
+    view->setLayoutDirection(Qt::RightToLeft);
+    view->resize(375, view->heightForWidth(375));
+    view->show();
+    QCoreApplication::sendPostedEvents();
+    const auto& cards = view->episodeCards();
+
+    EXPECT_EQ(view->titleLabel().geometry().right() + 1, view->headerView().width());
+    EXPECT_EQ(view->pageControl().geometry().left(), 0);
+    EXPECT_EQ(cards.front()->mapTo(view->episodeList().viewport(), QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(cards[1]->geometry().right() + 1, cards.front()->geometry().left());
+
+    // The first card's title, above its picture, on black: ink only on its right side.
+    auto& card = *cards.front();
+    QImage drawn(card.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::black);
+    card.render(&drawn, {}, {}, QWidget::DrawChildren);
+    const int pictureTop = card.height() - EpisodeCardView::pictureHeight - EpisodeCardView::titleToPicture;
+    int leftmostInk = card.width();
+    for (int y = 0; y < pictureTop; ++y) {
+        for (int x = 0; x < card.width(); ++x) {
+            if (drawn.pixelColor(x, y) != QColor(Qt::black)) leftmostInk = std::min(leftmostInk, x);
+        }
+    }
+    EXPECT_GT(leftmostInk, card.width() / 2);
+}
+
+TEST_F(ExperiencesProfileViewTest, AssistiveToolsReadEachEpisodeByItsTitle)
+{
+    auto& shown = make(testing::series(2));
+
+    EXPECT_EQ(readingOf(shown.episodeCards()[0]),
+              (AccessibleReading{QAccessible::StaticText, QStringLiteral("Chapter 4")}));
+    EXPECT_EQ(readingOf(shown.episodeCards()[1]),
+              (AccessibleReading{QAccessible::StaticText, QStringLiteral("Chapter 5")}));
 }
 
 TEST_F(ExperiencesProfileViewTest, TextsAreSmallerBelowTheCompactWidth)

@@ -2,8 +2,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QImage>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,6 +130,62 @@ TEST(PillsViewTest, SharedInterestsComeFirstAndAreDrawnInTheSelectedColoursWhenH
             EXPECT_EQ(image.pixelColor(topMiddle), toQColor(c.selected[index] ? selectedBorder : plainBorder)) << index;
         }
     }
+}
+
+TEST(PillsViewTest, RightToLeftTheRowsRunFromTheRightMirrored)
+{
+    const ProfilePreviewInterestsViewModel viewModel({}, manyInterests, std::nullopt, true);
+    PillsView grid(viewModel, testStyle());
+    grid.resize(375, grid.heightForWidth(375));
+    const auto leftToRight = grid.pills();
+
+    grid.setLayoutDirection(Qt::RightToLeft);
+    const auto rightToLeft = grid.pills();
+
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    for (std::size_t index = 0; index < rightToLeft.size(); ++index) {
+        const auto& mirrored = leftToRight[index].frame;
+        EXPECT_EQ(rightToLeft[index].frame,
+                  QRect(375 - mirrored.right() - 1, mirrored.top(), mirrored.width(), mirrored.height()))
+            << index;
+    }
+    const auto image = renderWidget(grid, grid.size());
+    const auto first = rightToLeft.front().frame;
+    EXPECT_EQ(image.pixelColor(QPoint(first.center().x(), first.top()) * 2), toQColor(plainBorder));
+}
+
+TEST(PillsViewTest, AssistiveToolsReadAListOfTheInterestsWhereTheyAreDrawn)
+{
+    const auto viewer = std::vector<Interest>{{.id = "Yoga", .name = "Yoga"}};
+    const ProfilePreviewInterestsViewModel viewModel(viewer, interests({"Hiking", "Yoga", "Sailing"}), std::nullopt,
+                                                     true);
+    PillsView grid(viewModel, testStyle());
+    grid.resize(375, grid.heightForWidth(375));
+    grid.show();
+
+    auto* list = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 3);
+    const auto pills = grid.pills();
+    std::vector<std::pair<QString, QString>> items;
+    for (int index = 0; index < list->childCount(); ++index) {
+        auto* item = list->child(index);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem) << index;
+        EXPECT_EQ(item->parent(), list) << index;
+        EXPECT_EQ(list->indexOfChild(item), index) << index;
+        EXPECT_EQ(list->child(index), item) << index;
+        const auto& frame = pills[static_cast<std::size_t>(index)].frame;
+        EXPECT_EQ(item->rect(), QRect(grid.mapToGlobal(frame.topLeft()), frame.size())) << index;
+        EXPECT_EQ(list->childAt(item->rect().center().x(), item->rect().center().y()), item) << index;
+        items.emplace_back(item->text(QAccessible::Name), item->text(QAccessible::Description));
+    }
+    EXPECT_THAT(items, ElementsAre(std::pair{QStringLiteral("Yoga"), QStringLiteral("In common")},
+                                   std::pair{QStringLiteral("Hiking"), QString()},
+                                   std::pair{QStringLiteral("Sailing"), QString()}));
+    EXPECT_EQ(list->child(3), nullptr);
+    EXPECT_EQ(list->childAt(grid.mapToGlobal(QPoint(0, 0)).x(), grid.mapToGlobal(QPoint(0, 0)).y()), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -17,10 +20,14 @@
 #include "host/style/default_vov.h"
 #include "profile_info/qt/profile_info_view_controller.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/support/accessible_reading.h"
 #include "views/qt/support/golden_images.h"
 
 namespace zeruv {
 namespace {
+
+using testing::AccessibleReading;
+using testing::readThrough;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -273,6 +280,45 @@ TEST_F(ProfileInfoViewControllerTest, LaysTheRowOutFromTheLeadingEdgeAndTheLines
     EXPECT_EQ(first->imageView().geometry(), QRect(0, (first->height() - 20) / 2, 20, 20));
     EXPECT_EQ(first->textLabel().geometry().left(), 25);
     EXPECT_EQ(first->textLabel().geometry().height(), first->height());
+}
+
+TEST_F(ProfileInfoViewControllerTest, RightToLeftTheRowAndTheLinesRunFromTheRight)
+{
+    make();
+    controller->view().setLayoutDirection(Qt::RightToLeft);
+    auto state = maren();
+    state.name = "مارين";
+    state.ageString = "٢٨";
+    state.badgeType = UserBadgeType::verified;
+    states.send(state);
+    show();
+
+    const QRect row = topRow().geometry();
+    EXPECT_EQ(row.right() + 1, 375);
+    EXPECT_EQ(ageLabel().geometry().right() + 1 + 10, nameLabel().geometry().left());
+    EXPECT_LT(badge().geometry().right(), ageLabel().geometry().left());
+    auto* first = lines().front();
+    EXPECT_EQ(first->imageView().geometry().right() + 1, first->width());
+    EXPECT_EQ(first->textLabel().geometry().right() + 1, first->width() - 25);
+}
+
+TEST_F(ProfileInfoViewControllerTest, AssistiveToolsReadTheTextsInTheColumnsOrderAndTheBadgeByItsDescription)
+{
+    make();
+    auto state = maren();
+    state.badgeType = UserBadgeType::verified;
+    state.badgeDescription = "Photo verified";
+    states.send(state);
+    show();
+
+    EXPECT_THAT(readThrough(controller->view()),
+                ElementsAre(AccessibleReading{QAccessible::StaticText, QStringLiteral("Maren")},
+                            AccessibleReading{QAccessible::StaticText, QStringLiteral("28")},
+                            AccessibleReading{QAccessible::Graphic, QStringLiteral("Photo verified"),
+                                              QStringLiteral("Photo verified")},
+                            AccessibleReading{QAccessible::StaticText, QStringLiteral("Mountain guide")},
+                            AccessibleReading{QAccessible::StaticText, QStringLiteral("University of Innsbruck")},
+                            AccessibleReading{QAccessible::StaticText, QStringLiteral("5 kilometers away")}));
 }
 
 TEST_F(ProfileInfoViewControllerTest, ShowsStatesFromOtherThreadsOnTheMainThreadAndOnlyWhileShown)

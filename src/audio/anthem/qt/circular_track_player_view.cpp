@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -12,7 +11,9 @@
 
 #include "foundations/streams/log.h"
 #include "host/app_kit/vorrel.h"
+#include "views/qt/click_on_enter.h"
 #include "views/qt/draw_covering.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/qt_color.h"
 #include "views/qt/sink_on_main_queue.h"
 
@@ -65,11 +66,18 @@ void drawSpinner(QPainter& painter, QPointF center, double scale, int step, cons
 
 CircularTrackPlayerView::CircularTrackPlayerView(std::shared_ptr<MainQueue> mainQueue,
                                                  std::shared_ptr<ImageService> imageService, QWidget* parent)
-    : QWidget(parent), mainQueue_(std::move(mainQueue)), imageService_(std::move(imageService)),
-      stateChangeAnimation_(new QVariantAnimation(this)), spinnerAnimation_(new QVariantAnimation(this))
+    : QAbstractButton(parent), mainQueue_(std::move(mainQueue)), imageService_(std::move(imageService)),
+      stateChangeAnimation_(new QVariantAnimation(this)), spinnerAnimation_(new QVariantAnimation(this)),
+      focusRing_(new FocusRing(*this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setCursor(Qt::PointingHandCursor);
+    // A button to the keyboard, sized as a plain widget is.
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    clickOnEnter(*this);
+    connect(this, &QAbstractButton::clicked, this, [this] { requestToggle(); });
+    updateAccessibleName();
 
     stateChangeAnimation_->setStartValue(0.0);
     stateChangeAnimation_->setEndValue(1.0);
@@ -110,6 +118,7 @@ void CircularTrackPlayerView::setState(State state, bool animated)
     }
     previousState_ = state_;
     state_ = state;
+    updateAccessibleName();
     stateChangeAnimation_->stop();
     if (animated) {
         stateChange_ = 0;
@@ -180,6 +189,19 @@ CancellableSet CircularTrackPlayerView::setupWithUIEngine(const VOV& vov, VOVCol
     follow(iconColor, &CircularTrackPlayerView::iconColor_);
     follow(iconBackground, &CircularTrackPlayerView::iconBackgroundColor_);
     return cancellables;
+}
+
+void CircularTrackPlayerView::setTrackName(const QString& name)
+{
+    trackName_ = name;
+    updateAccessibleName();
+}
+
+// Named for what a tap asks: stopping also ends a preview still loading.
+void CircularTrackPlayerView::updateAccessibleName()
+{
+    const QString action = state_ == State::notPlaying ? QStringLiteral("Play") : QStringLiteral("Stop");
+    setAccessibleName(trackName_.isEmpty() ? action : action + QLatin1Char(' ') + trackName_);
 }
 
 void CircularTrackPlayerView::setCornerRadius(double radius)
@@ -258,21 +280,14 @@ void CircularTrackPlayerView::paintEvent(QPaintEvent* /*event*/)
     // The new mark grows in while the old one fades.
     drawMark(previousState_, 1 - stateChange_, 1);
     drawMark(state_, stateChange_, 0.6 + 0.4 * stateChange_);
+
+    const double inset = FocusRing::reach;
+    focusRing_->paint(painter, area.adjusted(inset, inset, -inset, -inset), std::max(0.0, cornerRadius_ - inset));
 }
 
-void CircularTrackPlayerView::mousePressEvent(QMouseEvent* event)
+void CircularTrackPlayerView::requestToggle()
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void CircularTrackPlayerView::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool tapped = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (!tapped || !onUpdateState_) return;
-    onUpdateState_(state_ == State::notPlaying ? State::playing : State::notPlaying);
+    if (onUpdateState_) onUpdateState_(state_ == State::notPlaying ? State::playing : State::notPlaying);
 }
 
 } // namespace zeruv

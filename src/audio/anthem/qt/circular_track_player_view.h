@@ -4,8 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include <QAbstractButton>
 #include <QImage>
-#include <QWidget>
+#include <QString>
 
 #include "audio/actions/audio_track_player_viewable.h"
 #include "audio/actions/circular_track_player_state.h"
@@ -20,15 +21,20 @@ class QVariantAnimation;
 
 namespace zeruv {
 
+class FocusRing;
+
 // The round control that plays a preview: the cover image fills the square, and a round button in
 // its middle shows the state, a play mark (not playing), a spinner (loading) or a stop mark
 // (playing), inside a ring that fills with the progress. State changes can cross-fade.
 //
 // A tap asks for a state through `onUpdateState`: playing when not playing, not playing otherwise.
-// The control never changes its own state for a tap, so the owner decides what it shows.
+// The control never changes its own state for a tap, so the owner decides what it shows. The
+// keyboard reaches it with Tab, ringed (see FocusRing), and Space, Enter or Return tap it. To
+// assistive tools it is a button named for what a tap asks, "Play <track name>" or "Stop <track
+// name>"; the play mark points right whichever way the text runs, as a player's does.
 //
 // Images and tokens may arrive on any thread; the control shows them on the thread of `mainQueue`.
-class CircularTrackPlayerView final : public QWidget, public AudioTrackPlayerViewable {
+class CircularTrackPlayerView final : public QAbstractButton, public AudioTrackPlayerViewable {
 public:
     using State = CircularTrackPlayerState;
     using UpdateState = std::function<void(State requested)>;
@@ -72,16 +78,20 @@ public:
 
     void setOnUpdateState(UpdateState onUpdateState) { onUpdateState_ = std::move(onUpdateState); }
 
+    // The track the control plays, for its accessible name; empty names no track.
+    const QString& trackName() const { return trackName_; }
+    void setTrackName(const QString& name);
+
     QSize sizeHint() const override { return {preferredSide, preferredSide}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showPlayerImage(const Result<EncodedImage>& result, const Url& url);
     void updateSpinner();
+    void requestToggle();
+    void updateAccessibleName();
 
     std::shared_ptr<MainQueue> mainQueue_;
     std::shared_ptr<ImageService> imageService_;
@@ -98,8 +108,9 @@ private:
     Color iconColor_ = Color::white();
     Color iconBackgroundColor_ = Color::fromRgb(0x000000, 0.6);
     double cornerRadius_ = 0;
-    bool pressed_ = false;
     UpdateState onUpdateState_;
+    QString trackName_;
+    FocusRing* focusRing_;
 };
 
 } // namespace zeruv

@@ -87,8 +87,11 @@ void ProfileAnthemViewController::layOut()
     column->addWidget(titleLabel_);
 
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(padding, padding, 0, 0);
+    // The room before the details is a spacing, not a margin: a layout mirrors its items right to
+    // left, not its margins.
+    row->setContentsMargins(0, padding, 0, 0);
     row->setSpacing(0);
+    row->addSpacing(padding);
     row->addWidget(detailsView_, 1, Qt::AlignVCenter);
     row->addSpacing(padding);
     playerView_->setFixedSize(CircularTrackPlayerView::preferredSide, CircularTrackPlayerView::preferredSide);
@@ -143,7 +146,9 @@ void ProfileAnthemViewController::applyStyle()
 void ProfileAnthemViewController::setViewState(const std::optional<ProfileAnthemViewState>& viewState)
 {
     viewState_ = viewState;
-    detailsView_->trackTitleLabel().setText(text(viewState ? viewState->trackName : std::nullopt));
+    const auto trackName = text(viewState ? viewState->trackName : std::nullopt);
+    detailsView_->trackTitleLabel().setText(trackName);
+    playerView_->setTrackName(trackName);
     detailsView_->artistLabel().setText(text(viewState ? viewState->artist : std::nullopt));
     playerView_->configurePlayerImage(viewState ? viewState->albumArtURL : std::nullopt);
 

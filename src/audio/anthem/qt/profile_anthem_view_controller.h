@@ -21,10 +21,11 @@ class QVariantAnimation;
 namespace zeruv {
 
 // The anthem section: the "My Anthem" title, and below it the track's details beside the round
-// player, whose taps go to the receiver. While shown it renders every view state: the texts, the
-// album art, and the preview's playback on the player, with the "Play Full Track" button shown
-// only while the preview plays. Leaving the screen ends every subscription; coming back renders
-// the current view state again.
+// player (the player on the trailing side: the left, right to left), whose taps go to the
+// receiver; Tab reaches the "Play Full Track" button, then the player. While shown it renders
+// every view state: the texts, the album art, and the preview's playback on the player, with the
+// "Play Full Track" button shown only while the preview plays. Leaving the screen ends every
+// subscription; coming back renders the current view state again.
 //
 // With `isDeprecatedDesignSystemCoverageEnabled` the texts follow the tokens of `vov`; without, they
 // have fixed fonts and colours. View states and tokens may arrive on any thread; they are shown on

@@ -7,6 +7,8 @@
 
 #include "host/color.h"
 #include "views/qt/brand_font.h"
+#include "views/qt/click_on_enter.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/qt_color.h"
 
 namespace zeruv {
@@ -33,8 +35,15 @@ QPushButton* makePlayFullTrackButton()
     button->setFlat(true);
     button->setFont(brandFont({12, FontWeight::regular}));
     button->setCursor(Qt::PointingHandCursor);
-    // A text button: no frame, and no padding beyond the text's own.
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
+    // Tab reaches it, taps do not focus it, and Enter presses it as Space does.
+    button->setFocusPolicy(Qt::TabFocus);
+    clickOnEnter(*button);
+    new FocusRing(*button);
+    // A text button: no frame, and no padding beyond the text's own; underlined as the keyboard's
+    // focus ring would show.
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"
+                                         "QPushButton[%1=\"true\"] { text-decoration: underline; }")
+                              .arg(QLatin1String(FocusRing::shownProperty)));
     return button;
 }
 

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "host/app_kit/vorrel.h"
 #include "profile_detail/view/qt/title_button.h"
+#include "views/qt/accessible_role.h"
 #include "views/qt/brand_font.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/reading_order.h"
 
 namespace zeruv {
 
@@ -47,6 +51,8 @@ ActionSheet::ActionSheet(QWidget& window, std::vector<AlertAction> actions, std:
     : QWidget(&window), actions_(std::move(actions)), animation_(std::move(mainQueue), std::move(motion))
 {
     setObjectName(QStringLiteral("actionSheet"));
+    setAccessibleRole(*this, QAccessible::Dialog);
+    setFocusPolicy(Qt::ClickFocus);
     for (std::size_t index = 0; index < actions_.size(); ++index) {
         const auto& action = actions_[index];
         auto* button = new TitleButton(this);
@@ -64,6 +70,25 @@ bool ActionSheet::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
+}
+
+// Round the actions as they show, top to bottom, and never out of the sheet while it is open.
+bool ActionSheet::focusNextPrevChild(bool next)
+{
+    std::vector<QWidget*> order;
+    for (const bool cancel : {false, true}) {
+        for (const std::size_t index : rows(cancel)) order.push_back(buttons_[index]);
+    }
+    return focusNextStop(order, next);
+}
+
+void ActionSheet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    cancel();
 }
 
 void ActionSheet::paintEvent(QPaintEvent* /*event*/)
@@ -96,10 +121,7 @@ void ActionSheet::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool tappedBackdrop = pressedOnBackdrop_ && !isOnCard(event->position());
     pressedOnBackdrop_ = false;
-    if (!tappedBackdrop) return;
-    const auto cancel = std::ranges::find_if(actions_, isCancel);
-    close(cancel == actions_.end() ? std::nullopt
-                                   : std::optional<std::size_t>(static_cast<std::size_t>(cancel - actions_.begin())));
+    if (tappedBackdrop) cancel();
 }
 
 void ActionSheet::resizeEvent(QResizeEvent* /*event*/)
@@ -109,6 +131,8 @@ void ActionSheet::resizeEvent(QResizeEvent* /*event*/)
 
 void ActionSheet::open()
 {
+    focusBefore_ = QApplication::focusWidget();
+    setFocus(Qt::OtherFocusReason);
     animation_.start(slideDuration, QEasingCurve::OutCubic, [this](double progress) { setShownShare(progress); }, {});
 }
 
@@ -122,9 +146,17 @@ void ActionSheet::close(std::optional<std::size_t> index)
         slideDuration, QEasingCurve::InCubic, [this, from](double progress) { setShownShare(from * (1 - progress)); },
         [this, handler = std::move(handler)] {
             hide();
+            if (focusBefore_ && focusBefore_->isVisible()) focusBefore_->setFocus(Qt::OtherFocusReason);
             deleteLater();
             if (handler) handler();
         });
+}
+
+void ActionSheet::cancel()
+{
+    const auto action = std::ranges::find_if(actions_, isCancel);
+    close(action == actions_.end() ? std::nullopt
+                                   : std::optional<std::size_t>(static_cast<std::size_t>(action - actions_.begin())));
 }
 
 void ActionSheet::setShownShare(double share)

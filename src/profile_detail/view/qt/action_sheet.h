@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "foundations/streams/main_queue.h"
@@ -22,6 +23,11 @@ class TitleButton;
 // below it. A tap on an action, or on the dimmed window for the cancel action, closes the sheet
 // and then runs the action's handler. The sheet slides up as it opens and down as it closes, on
 // frames of the main queue, at once while motion is reduced, and deletes itself once closed.
+//
+// From the keyboard: the sheet takes the focus as it opens, Tab and Backtab go round its actions
+// from the top, Space, Enter or Return choose the one that has the focus, and Esc acts as a tap on
+// the dimmed window. Once closed, the focus goes back where it was. Assistive tools know the sheet
+// as a dialog (its owner names it) and each action as a button named by its title.
 class ActionSheet final : public QWidget {
 public:
     static constexpr int rowHeight = 57;
@@ -41,6 +47,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -53,6 +61,8 @@ private:
     void open();
     // Closes the sheet, then runs the handler of the action at `index`, if any.
     void close(std::optional<std::size_t> index);
+    // As a tap on the dimmed window: closes with the cancel action, if there is one.
+    void cancel();
     void setShownShare(double share);
     void layoutCards();
     std::vector<std::size_t> rows(bool cancel) const;
@@ -66,6 +76,7 @@ private:
     double shown_ = 0;
     bool closing_ = false;
     bool pressedOnBackdrop_ = false;
+    QPointer<QWidget> focusBefore_;
 };
 
 } // namespace zeruv

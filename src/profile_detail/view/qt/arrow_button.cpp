@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "views/qt/click_on_enter.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/qt_color.h"
 
 namespace zeruv {
@@ -21,12 +23,13 @@ constexpr double pressedAlpha = 0.7;
 
 } // namespace
 
-ArrowButton::ArrowButton(QWidget* parent) : QAbstractButton(parent)
+ArrowButton::ArrowButton(QWidget* parent) : QAbstractButton(parent), focusRing_(new FocusRing(*this))
 {
     setContentsMargins(touchMargin, touchMargin, touchMargin, touchMargin);
     setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Close"));
+    clickOnEnter(*this);
 }
 
 void ArrowButton::setDiscColor(const Color& color)
@@ -73,6 +76,7 @@ void ArrowButton::paintEvent(QPaintEvent* /*event*/)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(toQColor(arrowColor_), strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(chevron);
+    focusRing_->paint(painter, disc, side / 2.0);
 }
 
 } // namespace zeruv

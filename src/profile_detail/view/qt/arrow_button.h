@@ -6,10 +6,13 @@
 
 namespace zeruv {
 
+class FocusRing;
+
 // The round button that closes the profile: a disc `side` points across with a chevron pointing
-// down. The widget reaches `touchMargin` points further on every side than the disc, so that a
-// tap near the disc counts too; its contents rect is the disc. Its alpha fades it; at 0 taps go
-// through it.
+// down, the same either way the text runs. The widget reaches `touchMargin` points further on
+// every side than the disc, so that a tap near the disc counts too; its contents rect is the disc.
+// Its alpha fades it; at 0 taps go through it. Assistive tools know it as "Close"; Tab reaches it,
+// ringed, and Space, Enter or Return press it.
 class ArrowButton final : public QAbstractButton {
 public:
     static constexpr int side = 48;
@@ -34,6 +37,7 @@ private:
     Color discColor_ = Color::clear();
     Color arrowColor_ = Color::white();
     double alpha_ = 1;
+    FocusRing* focusRing_;
 };
 
 } // namespace zeruv

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QEvent>
+#include <QStyle>
 
 #include "profile_detail/view/qt/arrow_button.h"
 #include "profile_detail/view/qt/prematch_ellipsis_button.h"
 #include "profile_detail/view/qt/title_button.h"
 #include "profile_detail/view/qt/widget_slot.h"
+#include "views/qt/accessible_role.h"
 #include "views/qt/divider_view.h"
 #include "views/qt/image_view.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/reading_order_accessible.h"
 #include "views/qt/stack_view.h"
 
 namespace zeruv {
@@ -78,6 +82,19 @@ ProfileDetailContentView::ProfileDetailContentView(std::shared_ptr<MainQueue> ma
     taglineSlot_->setObjectName(QStringLiteral("taglineContainer"));
     taglineSlot_->setFixedSize(taglineSide, taglineSide);
     closeButton_->setObjectName(QStringLiteral("doneButton"));
+
+    setAccessibleInterface(*this, [](QWidget* widget) -> QAccessibleInterface* {
+        const auto* content = static_cast<const ProfileDetailContentView*>(widget);
+        return new ReadingOrderAccessible(*widget, QAccessible::Client, [content] { return content->readingOrder(); });
+    });
+}
+
+std::vector<QWidget*> ProfileDetailContentView::readingOrder() const
+{
+    std::vector<QWidget*> parts{closeButton_, moreOptionsButton_, carouselSlot_, taglineSlot_};
+    std::ranges::copy(sectionColumn_->arrangedSubviews(), std::back_inserter(parts));
+    parts.insert(parts.end(), {shareButton_, reportButton_});
+    return parts;
 }
 
 double ProfileDetailContentView::carouselBaseHeight() const
@@ -143,7 +160,7 @@ int ProfileDetailContentView::Heights::dividerTop() const
 ProfileDetailContentView::Heights ProfileDetailContentView::heights(int width) const
 {
     return {.carousel = static_cast<int>(std::lround(carouselHeight(width))),
-            .column = heightFor(*sectionColumn_, width),
+            .column = heightFor(*sectionColumn_, width - 2 * columnInset),
             .controls = heightFor(*controlRow_, width)};
 }
 
@@ -163,17 +180,21 @@ void ProfileDetailContentView::layoutChildren()
     const int bodyTop = top + sizes.carousel + static_cast<int>(std::lround(bodyOffset_));
     // Down to the end of the content, when the page makes it higher than it asks.
     sectionBackground_->setGeometry(0, bodyTop, width, std::max(sizes.body(), height() - top - sizes.carousel));
-    sectionColumn_->setGeometry(0, bodyTop, width, sizes.column);
+    sectionColumn_->setGeometry(columnInset, bodyTop, width - 2 * columnInset, sizes.column);
     const int dividerTop = bodyTop + sizes.dividerTop();
     divider_->setGeometry(sideInset, dividerTop, width - 2 * sideInset, DividerView::thickness);
     controlRow_->setGeometry(0, dividerTop + DividerView::thickness + edgeInset, width, sizes.controls);
 
+    // Placed from the trailing edge: the right one, or the left one right to left.
+    const auto place = [this](QWidget& widget, QRect trailing) {
+        widget.setGeometry(QStyle::visualRect(layoutDirection(), rect(), trailing));
+    };
     const QSize moreOptions = moreOptionsButton_->sizeHint();
-    moreOptionsButton_->setGeometry(width - edgeInset - moreOptions.width(), top + edgeInset, moreOptions.width(),
-                                    moreOptions.height());
-    taglineSlot_->move(width - edgeInset - taglineSide, top + edgeInset + moreOptions.height() + taglineGap);
+    place(*moreOptionsButton_, {QPoint(width - edgeInset - moreOptions.width(), top + edgeInset), moreOptions});
+    place(*taglineSlot_, {QPoint(width - edgeInset - taglineSide, top + edgeInset + moreOptions.height() + taglineGap),
+                          taglineSlot_->size()});
     const QPoint disc(width - edgeInset - ArrowButton::side, top + sizes.carousel - closeButtonOverlap);
-    closeButton_->move(disc - QPoint(ArrowButton::touchMargin, ArrowButton::touchMargin));
+    place(*closeButton_, {disc - QPoint(ArrowButton::touchMargin, ArrowButton::touchMargin), closeButton_->size()});
 }
 
 } // namespace zeruv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -19,12 +20,13 @@ class TitleButton;
 class WidgetSlot;
 
 // The scrolling content of the profile page, top to bottom: the photo carousel's slot, as high as
-// carouselHeight() for the width, on a grey ground; the section column over the section
+// carouselHeight() for the width, on a grey ground; the section column, columnInset in from the sides, over the section
 // background; a divider, clear of the close button; the control row (the share and report buttons, each 60 points high,
 // centred, 5 apart); 10 points free at the end. Over the carousel: the more-options button 12
 // points from its top and trailing edges, the tagline slot (84 by 84 points) 16 points below that,
-// and the close button astride the carousel's bottom edge, 12 points from the trailing edge. Under
-// everything, the card and the image of a card transition, where the carousel is.
+// and the close button astride the carousel's bottom edge, 12 points from the trailing edge (the
+// left one, right to left). Under everything, the card and the image of a card transition, where
+// the carousel is.
 //
 // The pull moves everything down by that many points; the carousel's stretch grows it around its
 // centre; the body offset moves the part below the carousel down (the background, the column, the
@@ -40,6 +42,8 @@ public:
     static constexpr int controlHeight = 60;
     static constexpr int controlSpacing = 5;
     static constexpr int bottomInset = 10;
+    // The section column's inset from the sides: the sections draw from their own edges.
+    static constexpr int columnInset = 16;
 
     ProfileDetailContentView(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov,
                              QWidget* parent = nullptr);
@@ -56,6 +60,11 @@ public:
     WidgetSlot& taglineSlot() const { return *taglineSlot_; }
     WidgetSlot& cardSlot() const { return *cardSlot_; }
     ImageView& cardImageView() const { return *cardImageView_; }
+
+    // The parts as the page reads, for the keyboard and assistive tools: the close and
+    // more-options buttons, the carousel, the tagline, the sections from the top, the share and
+    // report buttons.
+    std::vector<QWidget*> readingOrder() const;
 
     // The carousel's height before any stretch.
     double carouselBaseHeight() const;

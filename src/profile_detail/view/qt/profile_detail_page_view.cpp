@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
 #include "profile_detail/view/qt/elastic_scroll_area.h"
 #include "profile_detail/view/qt/profile_detail_content_view.h"
 #include "profile_detail/view/qt/widget_slot.h"
+#include "views/qt/accessible_role.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/reading_order.h"
+#include "views/qt/reading_order_accessible.h"
 
 namespace zeruv {
 
@@ -32,6 +36,18 @@ ProfileDetailPageView::ProfileDetailPageView(std::shared_ptr<MainQueue> mainQueu
     gamepadContainer_->setObjectName(QStringLiteral("gamepadContainerView"));
     whisperSlot_->setObjectName(QStringLiteral("whisperContainer"));
     whisperSlot_->hide();
+
+    setAccessibleInterface(*this, [](QWidget* widget) -> QAccessibleInterface* {
+        const auto* page = static_cast<const ProfileDetailPageView*>(widget);
+        return new ReadingOrderAccessible(*widget, QAccessible::Client, [page] { return page->readingOrder(); });
+    });
+}
+
+std::vector<QWidget*> ProfileDetailPageView::readingOrder() const
+{
+    auto parts = content_->readingOrder();
+    parts.insert(parts.end(), {whisperSlot_, gamepadContainer_});
+    return parts;
 }
 
 void ProfileDetailPageView::setBackgroundColor(const Color& color)
@@ -58,6 +74,14 @@ bool ProfileDetailPageView::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest) layoutChildren();
     return QWidget::event(event);
+}
+
+bool ProfileDetailPageView::focusNextPrevChild(bool next)
+{
+    if (!focusNextStop(readingOrder(), next)) return QWidget::focusNextPrevChild(next);
+    if (auto* focus = QApplication::focusWidget(); focus != nullptr && content_->isAncestorOf(focus))
+        scrollView_->ensureWidgetVisible(focus);
+    return true;
 }
 
 void ProfileDetailPageView::resizeEvent(QResizeEvent* /*event*/)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -20,6 +21,11 @@ class WidgetSlot;
 // action-button container, which stands at its bottom as high as it is told; over everything, the
 // whisper slot, 25 points in from either side and 35 up from the bottom, as high as its card asks
 // for that width. The content follows the page's pull.
+//
+// Tab goes round the page as it reads, whatever order its parts came in, and assistive tools
+// visit them in that order too: the content's parts (see ProfileDetailContentView::readingOrder),
+// then the whisper card and the action buttons. The page scrolls to show a control in its content
+// as the focus reaches it.
 class ProfileDetailPageView final : public QWidget {
 public:
     static constexpr int whisperSideInset = 25;
@@ -41,8 +47,12 @@ public:
     // `handler` hears every scroll of the page, pulls included, once the content follows it.
     void setOnScroll(std::function<void()> handler) { onScroll_ = std::move(handler); }
 
+    // The parts in reading order.
+    std::vector<QWidget*> readingOrder() const;
+
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -359,12 +359,13 @@ void ProfileDetailViewController::didScroll()
 void ProfileDetailViewController::showMoreOptions()
 {
     const auto firstName = viewState_ ? viewState_->firstName : std::nullopt;
-    ActionSheet::present(
+    auto& sheet = ActionSheet::present(
         view(),
         {{"Share Profile", AlertActionStyle::destructive, tellReceiver(&ProfileDetailReceiver::share)},
          {reportButtonTitle(firstName), AlertActionStyle::destructive, tellReceiver(&ProfileDetailReceiver::report)},
          {"Cancel", AlertActionStyle::cancel}},
         mainQueue_, motion_);
+    sheet.setAccessibleName(QStringLiteral("More options"));
 }
 
 void ProfileDetailViewController::nudgePhotos(PhotoCarouselDirection direction)

@@ -6,13 +6,22 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "views/qt/click_on_enter.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/qt_color.h"
 
 namespace zeruv {
 
-TitleButton::TitleButton(QWidget* parent) : QAbstractButton(parent)
+namespace {
+
+constexpr double focusRingCornerRadius = 8;
+
+} // namespace
+
+TitleButton::TitleButton(QWidget* parent) : QAbstractButton(parent), focusRing_(new FocusRing(*this))
 {
     setCursor(Qt::PointingHandCursor);
+    clickOnEnter(*this);
 }
 
 void TitleButton::setLines(std::vector<Line> lines)
@@ -75,6 +84,8 @@ void TitleButton::paintEvent(QPaintEvent* /*event*/)
         painter.drawText(lineArea, Qt::AlignCenter, metrics.elidedText(line.text, Qt::ElideRight, area.width()));
         top += metrics.height() + lineSpacing_;
     }
+    const double inset = FocusRing::reach;
+    focusRing_->paint(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), focusRingCornerRadius);
 }
 
 int TitleButton::linesHeight() const

@@ -9,10 +9,13 @@
 
 namespace zeruv {
 
+class FocusRing;
+
 // A button that is its title: one or more lines, each in a font of its own, centred, each cut
 // with an ellipsis when wider than the button, in one colour, dimmed while pressed. Its alpha
 // fades it without giving up its room. Its text, for assistive tools, is its lines one under the
-// other. Its contents margins are kept free around the lines.
+// other. Its contents margins are kept free around the lines. Tab reaches it, ringed inside its
+// edges, and Space, Enter or Return press it.
 class TitleButton final : public QAbstractButton {
 public:
     struct Line {
@@ -49,6 +52,7 @@ private:
     int lineSpacing_ = 0;
     Color titleColor_ = Color::fromRgb(0x000000);
     double alpha_ = 1;
+    FocusRing* focusRing_;
 };
 
 } // namespace zeruv

@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 
+#include "views/qt/brand_font.h"
 #include "views/qt/sink_on_main_queue.h"
 
 namespace zeruv {
@@ -43,7 +44,7 @@ void ProfileBioViewController::styleBioLabel()
     }
     bioLabel_->setTextColor(themeConfig_->primaryTextColor());
     auto font = bioLabel_->font();
-    font.setPixelSize(fixedFontSize);
+    font.setPixelSize(scaledPixelSize(fixedFontSize));
     bioLabel_->setFont(font);
 }
 

@@ -8,6 +8,9 @@
 #include <QShortcut>
 
 #include "foundations/streams/log.h"
+#include "views/qt/accessible_role.h"
+#include "views/qt/click_on_enter.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/image_view.h"
 #include "views/qt/sink_on_main_queue.h"
 
@@ -31,12 +34,20 @@ void InstagramPhotoViewerViewController::viewDidLoad()
     // Made before the button, so that it lies beneath it.
     photoView_ = new ImageView(ImageView::ContentMode::fit);
     photoView_->setObjectName(QStringLiteral("photoView"));
+    setAccessibleRole(*photoView_, QAccessible::Graphic);
+    photoView_->setAccessibleName(QStringLiteral("Instagram photo"));
 
     dismissButton_ = new QPushButton(QStringLiteral("Dismiss"));
     dismissButton_->setObjectName(QStringLiteral("dismissButton"));
     dismissButton_->setFixedSize(dismissButtonWidth, dismissButtonHeight);
+    clickOnEnter(*dismissButton_);
+    new FocusRing(*dismissButton_);
+    // The keyboard's focus ring as a white frame inside the red.
     dismissButton_->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: #FF0000; color: #FFFFFF; border: none; }"));
+        QStringLiteral("QPushButton { background-color: #FF0000; color: #FFFFFF; border: none; }"
+                       "QPushButton[%1=\"true\"] { border: %2px solid #FFFFFF; }")
+            .arg(QLatin1String(FocusRing::shownProperty))
+            .arg(static_cast<int>(FocusRing::width) + 1));
     QObject::connect(dismissButton_, &QPushButton::clicked, dismissButton_, [this] { dismissButtonTapped(); });
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &root);
@@ -56,6 +67,12 @@ void InstagramPhotoViewerViewController::viewWillAppear()
         [url = *viewState_.photoURL](InstagramPhotoViewerViewController& controller,
                                      const Result<EncodedImage>& result) { controller.showPhoto(result, url); })
         .store(cancellables_);
+}
+
+void InstagramPhotoViewerViewController::viewDidAppear()
+{
+    // Keys go to the viewer, not to what it covers: Enter or Space dismiss it at once.
+    dismissButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void InstagramPhotoViewerViewController::viewDidDisappear()

@@ -20,8 +20,10 @@ class ImageView;
 
 // The full-screen Instagram photo viewer: on white, the photo of its view state fitted to the
 // view, and over it a red "Dismiss" button of 150 by 60 points in the middle. Clicking the button,
-// or Esc, tells the receiver. The photo is fetched while the viewer is on screen; it may arrive on
-// any thread and is shown on the thread of the main queue.
+// or Esc, tells the receiver; the button has the focus once the viewer is on screen, so Space,
+// Enter and Return press it too (a white frame shows the keyboard's focus, see FocusRing).
+// Assistive tools read the photo as "Instagram photo". The photo is fetched while the viewer is on
+// screen; it may arrive on any thread and is shown on the thread of the main queue.
 class InstagramPhotoViewerViewController final : public ViewController, public InstagramPhotoViewerPresentable {
 public:
     // The name the host's navigation knows this view by.
@@ -39,6 +41,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear() override;
+    void viewDidAppear() override;
     void viewDidDisappear() override;
 
 private:

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QScroller>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace zeruv {
@@ -63,6 +64,13 @@ void LinearRowView::showPage(std::size_t page)
     bar.setValue(static_cast<int>(std::min(start, static_cast<double>(bar.maximum()))));
 }
 
+bool LinearRowView::event(QEvent* event)
+{
+    const bool handled = QScrollArea::event(event);
+    if (event->type() == QEvent::LayoutDirectionChange) placeItems();
+    return handled;
+}
+
 void LinearRowView::resizeEvent(QResizeEvent* event)
 {
     // Read before the base class fits the scroll range to the new size, which can move the offset.
@@ -83,7 +91,8 @@ void LinearRowView::wheelEvent(QWheelEvent* event)
     // Trackpads send many small steps; a page turns once they add up to one wheel notch.
     wheelTravel_ += delta.x();
     if (std::abs(wheelTravel_) < QWheelEvent::DefaultDeltasPerStep) return;
-    const bool backwards = wheelTravel_ > 0;
+    // Turning the wheel left shows what lies to the left: the pages before, or after right to left.
+    const bool backwards = (wheelTravel_ > 0) != isRightToLeft();
     wheelTravel_ = 0;
     const std::size_t page = currentPage();
     if (!backwards) {
@@ -108,8 +117,16 @@ void LinearRowView::relayout()
     if (pageWidth_ > 0) QScroller::scroller(viewport())->setSnapPositionsX(0, pageWidth_);
     const Size content = rowLayout_.contentSize();
     content_->resize(pixels(content.width), pixels(content.height));
+    placeItems();
+}
+
+void LinearRowView::placeItems()
+{
+    // Right to left, the row runs from the content's right edge, where the scroll area starts.
+    const QRect area(QPoint(0, 0), content_->size());
     for (std::size_t index = 0; index < items_.size(); ++index) {
-        if (const auto frame = rowLayout_.frameOfItem(index)) items_[index]->setGeometry(pixelRect(*frame));
+        if (const auto frame = rowLayout_.frameOfItem(index))
+            items_[index]->setGeometry(QStyle::visualRect(layoutDirection(), area, pixelRect(*frame)));
     }
 }
 

@@ -17,7 +17,8 @@ namespace zeruv {
 // A row of item widgets placed by a LinearRowLayout, scrolling sideways one page (the row's width)
 // at a time. A drag or a flick comes to rest at a page start, a sideways wheel turns one page per
 // notch, and an up-and-down wheel goes to the view around the row. A resize lays the items out
-// again and keeps the page that was shown.
+// again and keeps the page that was shown. Right to left, the row is mirrored: the first item on
+// the right, and the pages on toward the left.
 class LinearRowView : public QScrollArea {
 public:
     using DidSettleOnPage = std::function<void(std::size_t page)>;
@@ -30,17 +31,19 @@ public:
 
     // Appends `item` to the row; the row owns it from now on and deletes it with itself.
     void addItem(QWidget& item);
-    // The page whose start is nearest the left edge.
+    // The page whose start is nearest the leading edge.
     std::size_t currentPage() const;
-    // Scrolls at once so that `page` starts at the left edge, or as near as the content reaches.
+    // Scrolls at once so that `page` starts at the leading edge, or as near as the content reaches.
     void showPage(std::size_t page);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void relayout();
+    void placeItems();
     void didSettle() const;
 
     LinearRowLayout rowLayout_;

@@ -1,6 +1,7 @@
 #include "sections/share/qt/elided_label.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace zeruv {
 
@@ -23,7 +24,9 @@ void ElidedLabel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), static_cast<int>(alignment()), shownText());
+    // As QLabel does: "left" means the leading side, the right one right to left.
+    painter.drawText(contentsRect(), static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())),
+                     shownText());
 }
 
 } // namespace zeruv

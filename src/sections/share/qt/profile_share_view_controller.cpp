@@ -129,7 +129,8 @@ QWidget* ProfileShareViewController::makeHeader(const ShareItem& item)
     auto palette = link->palette();
     palette.setColor(QPalette::WindowText, toQColor(Vorrel::textBase()));
     link->setPalette(palette);
-    link->setHidden(item.text.empty());
+    // Only ever hidden here: showing a widget that has no parent yet would open it as a window.
+    if (item.text.empty()) link->hide();
 
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(sideMargin, sideMargin, sideMargin, sideMargin);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
@@ -11,6 +10,8 @@
 #include "sections/share/qt/elided_label.h"
 #include "sections/share/qt/rounded_image_view.h"
 #include "views/qt/brand_font.h"
+#include "views/qt/click_on_enter.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/qt_color.h"
 
 namespace zeruv {
@@ -19,8 +20,6 @@ namespace {
 
 constexpr FontStyle titleStyle{11, FontWeight::regular};
 constexpr int titleSpacing = 6;
-constexpr double focusRingInset = 3;
-constexpr double focusRingWidth = 2;
 
 // The first character as a reader sees it (a whole emoji or accented letter), upper-cased.
 QString firstLetter(const QString& title)
@@ -35,12 +34,13 @@ QString firstLetter(const QString& title)
 
 ShareTargetButton::ShareTargetButton(const QString& title, QImage icon, QWidget* parent)
     : QAbstractButton(parent), iconView_(new RoundedImageView(iconSide, iconCornerRadius)),
-      titleLabel_(new ElidedLabel(Qt::ElideRight))
+      titleLabel_(new ElidedLabel(Qt::ElideRight)), focusRing_(new FocusRing(*this))
 {
     // Not the button's text: an "&" in a title would become a keyboard shortcut.
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);
     setFixedWidth(buttonWidth);
+    clickOnEnter(*this);
 
     if (icon.isNull()) iconView_->setPlaceholderText(firstLetter(title));
     iconView_->setImage(std::move(icon));
@@ -53,7 +53,8 @@ ShareTargetButton::ShareTargetButton(const QString& title, QImage icon, QWidget*
     titleLabel_->setPalette(palette);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, static_cast<int>(focusRingInset + focusRingWidth), 0, 0);
+    // Room above the icon for the ring.
+    column->setContentsMargins(0, static_cast<int>(FocusRing::reach), 0, 0);
     column->setSpacing(titleSpacing);
     column->addWidget(iconView_, 0, Qt::AlignHCenter);
     column->addWidget(titleLabel_);
@@ -62,22 +63,8 @@ ShareTargetButton::ShareTargetButton(const QString& title, QImage icon, QWidget*
 void ShareTargetButton::paintEvent(QPaintEvent* /*event*/)
 {
     // The children draw the icon and title; the button adds only the ring that shows focus.
-    if (!hasFocus()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(toQColor(vorrelBrand()), focusRingWidth));
-    const double outset = focusRingInset + focusRingWidth / 2;
-    painter.drawRoundedRect(QRectF(iconView_->geometry()).adjusted(-outset, -outset, outset, outset),
-                            iconCornerRadius + outset, iconCornerRadius + outset);
-}
-
-void ShareTargetButton::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    focusRing_->paint(painter, iconView_->geometry(), iconCornerRadius);
 }
 
 } // namespace zeruv

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyle>
 #include <QTextLayout>
 
 #include "foundations/streams/log.h"
 #include "host/app_kit/vorrel.h"
+#include "views/qt/accessible_role.h"
 #include "views/qt/brand_font.h"
 #include "views/qt/draw_covering.h"
 #include "views/qt/qt_color.h"
@@ -59,6 +61,7 @@ TaglineView::TaglineView(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<I
     setFixedSize(side, side);
     setFont(brandFont(textStyle));
     setHidden(true);
+    setAccessibleRole(*this, QAccessible::StaticText);
 }
 
 void TaglineView::setTagline(const std::optional<Tagline>& tagline)
@@ -70,7 +73,9 @@ void TaglineView::setTagline(const std::optional<Tagline>& tagline)
     imageLoad_ = {};
     image_ = {};
     // A tagline is one line of text: breaks and runs of spaces in it are plain spaces on the card.
-    textLines_ = tagline ? fittedLines(QString::fromStdString(tagline->text).simplified(), font()) : QStringList();
+    const QString text = tagline ? QString::fromStdString(tagline->text).simplified() : QString();
+    textLines_ = tagline ? fittedLines(text, font()) : QStringList();
+    setAccessibleName(text);
     setVisible(tagline.has_value());
     if (tagline && tagline->imageUrl) loadImage(*tagline->imageUrl);
     update();
@@ -123,8 +128,11 @@ void TaglineView::paintEvent(QPaintEvent* /*event*/)
     const double lineHeight = QFontMetricsF(font()).lineSpacing();
     double top = area.height() - textInset - lineHeight * textLines_.size();
     painter.setPen(toQColor(Color::white()));
+    // A painter takes "left" literally: right to left, the lines sit on the right.
+    const auto alignment =
+        static_cast<int>(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter));
     for (const auto& line : textLines_) {
-        painter.drawText(QRectF(textInset, top, textWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+        painter.drawText(QRectF(textInset, top, textWidth, lineHeight), alignment, line);
         top += lineHeight;
     }
 }

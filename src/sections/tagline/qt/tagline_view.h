@@ -18,7 +18,8 @@ namespace zeruv {
 // A tagline card, 84 by 84 points with rounded corners: the tagline's image covering the card and
 // darkened towards the bottom, where its text sits in white, on at most three lines, the last cut
 // with an ellipsis when the text is longer. Until the image is had, or when the tagline has none,
-// the card is the brand's colour. Without a tagline the card is empty and hidden.
+// the card is the brand's colour. Without a tagline the card is empty and hidden. Assistive tools
+// read the whole text, as a static text. Right to left, the lines sit on the right.
 //
 // Images may arrive on any thread; the card shows them on the thread of `mainQueue`.
 class TaglineView final : public QWidget {

@@ -9,7 +9,8 @@
 
 namespace zeruv {
 
-// One press on a photo carousel, followed from the press to its release, in the carousel's points.
+// One press on a photo carousel, followed from the press to its release, in the carousel's points
+// from its leading edge (its owner mirrors them right to left, so "left" here means "leading").
 //
 // The press is a tap while it stays within `slop` of where it started. Once it goes further it is
 // a sideways drag, which the photos follow, when it went more sideways than up or down; otherwise

@@ -7,8 +7,9 @@
 namespace zeruv {
 
 // A short bounce of a carousel's photos the way they would go to turn toward `direction` (forward
-// moves them left, uncovering the carousel's right edge) and back: it tells the user that there is
-// no photo that way.
+// moves them toward the leading edge, uncovering the trailing one) and back: it tells the user that
+// there is no photo that way. Distances run from the leading edge: "right" is the left, right to
+// left.
 class PhotoCarouselNudge {
 public:
     static constexpr std::chrono::nanoseconds duration = std::chrono::milliseconds(300);

@@ -12,8 +12,11 @@
 #include <QPointer>
 
 #include "foundations/streams/log.h"
+#include "views/qt/accessible_role.h"
 #include "views/qt/draw_covering.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/page_control.h"
+#include "views/qt/photo_carousel/photo_carousel_accessible.h"
 #include "views/qt/qt_color.h"
 #include "views/qt/sink_on_main_queue.h"
 
@@ -23,11 +26,6 @@ namespace {
 
 constexpr Color pageIndicatorColor = Color::white().withAlpha(0.5);
 constexpr Color currentPageIndicatorColor = Color::white();
-
-Point pointOf(const QMouseEvent& event)
-{
-    return {event.position().x(), event.position().y()};
-}
 
 PhotoCarouselGesture::Time timeOf(const QMouseEvent& event)
 {
@@ -39,11 +37,14 @@ PhotoCarouselGesture::Time timeOf(const QMouseEvent& event)
 PhotoCarouselView::PhotoCarouselView(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<ImageService> imageService,
                                      QWidget* parent)
     : QWidget(parent), mainQueue_(std::move(mainQueue)), imageService_(std::move(imageService)),
-      pageControl_(new PageControl)
+      pageControl_(new PageControl), focusRing_(new FocusRing(*this))
 {
     // Every pixel is painted. Touches reach the carousel as the mouse events Qt makes of them.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleInterface(*this, [](QWidget* widget) -> QAccessibleInterface* {
+        return new PhotoCarouselAccessible(static_cast<PhotoCarouselView&>(*widget));
+    });
 
     pageControl_->setObjectName(QStringLiteral("pageControl"));
     setPageControlAlpha(pageControlAlpha_);
@@ -108,6 +109,9 @@ void PhotoCarouselView::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(rect(), toQColor(placeholderColor));
     drawPages(painter);
     drawGradient(painter);
+    // Inside the edges: the carousel fills the width of the screen.
+    const double inset = FocusRing::reach;
+    focusRing_->paint(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset), 0);
 }
 
 void PhotoCarouselView::mousePressEvent(QMouseEvent* event)
@@ -135,16 +139,16 @@ void PhotoCarouselView::mouseReleaseEvent(QMouseEvent* event)
     if (direction) turn(*direction);
 }
 
+// The key toward the leading edge turns back.
 void PhotoCarouselView::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
+    const Qt::Key leadingKey = isRightToLeft() ? Qt::Key_Right : Qt::Key_Left;
+    const Qt::Key trailingKey = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    if (event->key() == leadingKey) {
         turn(PhotoCarouselDirection::backward);
-        return;
-    case Qt::Key_Right:
+    } else if (event->key() == trailingKey) {
         turn(PhotoCarouselDirection::forward);
-        return;
-    default:
+    } else {
         QWidget::keyPressEvent(event);
     }
 }
@@ -169,6 +173,8 @@ void PhotoCarouselView::showCurrentPage()
     const std::size_t page = paging_.currentPage();
     pageControl_->setCurrentPage(page);
     setAccessibleName(QStringLiteral("photo %1 of %2").arg(page + 1).arg(paging_.pageCount()));
+    QAccessibleValueChangeEvent valueChange(this, static_cast<int>(page + 1));
+    QAccessible::updateAccessibility(&valueChange);
     loadPagesNearby();
     update();
     if (onDidViewPhoto_) onDidViewPhoto_(page);
@@ -222,17 +228,29 @@ std::function<void()> PhotoCarouselView::stopNudge()
     return std::exchange(nudgeCompletion_, {});
 }
 
+double PhotoCarouselView::readingX(double x) const
+{
+    return isRightToLeft() ? width() - x : x;
+}
+
+Point PhotoCarouselView::pointOf(const QMouseEvent& event) const
+{
+    return {readingX(event.position().x()), event.position().y()};
+}
+
 // Only the pages nearby can be in view: a drag moves the photos by one page's width at most.
 void PhotoCarouselView::drawPages(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double pageWidth = width();
-    const double left = (gesture_ ? gesture_->followDistance() : 0) + (nudge_ ? nudge_->offset() : 0) -
-                        static_cast<double>(paging_.currentPage()) * pageWidth;
+    const double leading = (gesture_ ? gesture_->followDistance() : 0) + (nudge_ ? nudge_->offset() : 0) -
+                           static_cast<double>(paging_.currentPage()) * pageWidth;
     for (const std::size_t index : paging_.pagesNearby()) {
         const QImage& photo = pages_[index].photo;
         if (photo.isNull()) continue;
-        const QRectF area(left + static_cast<double>(index) * pageWidth, 0, pageWidth, height());
+        // A page's trailing edge, read back, is its left edge right to left.
+        const double start = leading + static_cast<double>(index) * pageWidth;
+        const QRectF area(std::min(readingX(start), readingX(start + pageWidth)), 0, pageWidth, height());
         painter.save();
         painter.setClipRect(area);
         drawCovering(painter, photo, area);

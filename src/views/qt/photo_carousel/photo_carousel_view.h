@@ -22,6 +22,7 @@
 
 namespace zeruv {
 
+class FocusRing;
 class PageControl;
 
 // A profile's photos side by side, one a page as wide and as tall as the carousel, each covering
@@ -30,9 +31,12 @@ class PageControl;
 // third toward the bottom and, at the top, a page control, shown when there is more than one photo.
 //
 // The user turns the page with a sideways swipe or flick, a tap on the left or right third, or the
-// Left and Right keys once the carousel has focus; it reads as "photo N of M" to assistive tools.
-// Asking for a photo after the last or before the first turns nothing and is reported instead, so
-// that the owner can answer with nudge().
+// Left and Right keys once the carousel has focus (a ring then shows it, see FocusRing). Right to
+// left, the photos run from right to left: the next photo comes in from the left, and a tap on the
+// left third or the Left key turns on. Assistive tools know the carousel as a slider that reads
+// "photo N of M" and turns with their increase and decrease actions. Asking for a photo after the
+// last or before the first turns nothing and is reported instead, so that the owner can answer
+// with nudge().
 //
 // Photos are fetched through the image service for the page shown and its neighbours only. They
 // may arrive on any thread and are shown on the thread of the main queue, which also runs the
@@ -66,6 +70,9 @@ public:
     void setPhotos(std::vector<Url> photos);
     // 0 without photos.
     std::size_t currentPage() const { return paging_.currentPage(); }
+    std::size_t pageCount() const { return paging_.pageCount(); }
+    // Turns toward `direction` as a swipe would: shows the photo there, or reports that there is none.
+    void turn(PhotoCarouselDirection direction);
 
     // Bounces the photos briefly the way they would go to turn toward `direction` and back, then
     // calls `completion`; reducing motion, the photos stay put and `completion` is called at once.
@@ -97,13 +104,16 @@ private:
         AnyCancellable load;
     };
 
-    void turn(PhotoCarouselDirection direction);
     void showCurrentPage();
     void loadPagesNearby();
     void showPhoto(std::size_t index, const Result<EncodedImage>& result);
     void advanceNudge();
     // Puts the photos back in place at once and returns the completion of the nudge it ends.
     std::function<void()> stopNudge();
+    // The carousel's points measured from its leading edge: the left one, or the right one right
+    // to left. Gestures and pages are worked out in reading order and drawn through this.
+    double readingX(double x) const;
+    Point pointOf(const QMouseEvent& event) const;
     void drawPages(QPainter& painter) const;
     void drawGradient(QPainter& painter) const;
 
@@ -120,6 +130,7 @@ private:
     double gradientAlpha_ = 1;
     double pageControlAlpha_ = 1;
     PageControl* pageControl_;
+    FocusRing* focusRing_;
     DidViewPhoto onDidViewPhoto_;
     DidTapPastEnd onDidTapPastEnd_;
 };

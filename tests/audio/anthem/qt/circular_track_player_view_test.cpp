@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QTest>
@@ -122,6 +123,55 @@ TEST_F(CircularTrackPlayerViewTest, ATapAsksToPlayWhenNotPlayingAndToStopOtherwi
     player.setState(State::playing, false);
     EXPECT_THAT(tapRequests(), ElementsAre(State::notPlaying));
     EXPECT_EQ(player.state(), State::playing);
+}
+
+TEST_F(CircularTrackPlayerViewTest, SpaceEnterAndReturnAskAsATapDoes)
+{
+    std::vector<State> requests;
+    player.setOnUpdateState([&requests](State state) { requests.push_back(state); });
+    EXPECT_TRUE(player.focusPolicy() & Qt::TabFocus);
+
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(&player, key);
+    player.setState(State::playing, false);
+    QTest::keyClick(&player, Qt::Key_Space);
+
+    EXPECT_THAT(requests, ElementsAre(State::playing, State::playing, State::playing, State::notPlaying));
+}
+
+TEST_F(CircularTrackPlayerViewTest, AssistiveToolsSeeAButtonNamedForWhatATapAsks)
+{
+    auto* seen = QAccessible::queryAccessibleInterface(&player);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->role(), QAccessible::PushButton);
+    const struct {
+        const char* name;
+        QString track;
+        State state;
+        QString accessibleName;
+    } cases[] = {
+        {"no track, not playing", QString(), State::notPlaying, QStringLiteral("Play")},
+        {"not playing", QStringLiteral("Dreams"), State::notPlaying, QStringLiteral("Play Dreams")},
+        {"loading", QStringLiteral("Dreams"), State::loading, QStringLiteral("Stop Dreams")},
+        {"playing", QStringLiteral("Dreams"), State::playing, QStringLiteral("Stop Dreams")},
+        {"another track", QStringLiteral("Landslide"), State::playing, QStringLiteral("Stop Landslide")},
+        {"stopped again", QStringLiteral("Landslide"), State::notPlaying, QStringLiteral("Play Landslide")},
+    };
+    for (const auto& c : cases) {
+        player.setTrackName(c.track);
+        player.setState(c.state, true);
+        EXPECT_EQ(seen->text(QAccessible::Name), c.accessibleName) << c.name;
+    }
+    EXPECT_TRUE(seen->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
+TEST_F(CircularTrackPlayerViewTest, ThePlayMarkPointsRightWhicheverWayTheTextRuns)
+{
+    controlled.resize(68, 68);
+    const QImage leftToRight = renderWidget(controlled, {68, 68}, 1);
+    controlled.setLayoutDirection(Qt::RightToLeft);
+
+    EXPECT_EQ(renderWidget(controlled, {68, 68}, 1), leftToRight);
+    EXPECT_NE(leftToRight, leftToRight.mirrored(true, false));
 }
 
 TEST_F(CircularTrackPlayerViewTest, APressThatEndsOutsideIsNoTap)

@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -18,11 +20,16 @@
 #include "host/image/file_image_service.h"
 #include "host/style/default_vov.h"
 #include "support/cover_image_file.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/qt_color.h"
+#include "views/qt/support/accessible_reading.h"
 #include "views/qt/support/golden_images.h"
 
 namespace zeruv {
 namespace {
+
+using testing::AccessibleReading;
+using testing::readThrough;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -217,6 +224,57 @@ TEST_F(ProfileAnthemViewControllerTest, TapsReachTheReceiver)
     tapPlayer();
 
     EXPECT_THAT(receiver->calls, ElementsAre("play", "play full track", "stop"));
+}
+
+TEST_F(ProfileAnthemViewControllerTest, AssistiveToolsReadTheTextsAndKnowTheButtonsByWhatTheyDo)
+{
+    show();
+    viewStates.send(fullState());
+    streamStarts();
+    status.send(AudioPlaybackStatus::playing);
+
+    EXPECT_THAT(readThrough(controller->view()),
+                ElementsAre(AccessibleReading{QAccessible::StaticText, QStringLiteral("My Anthem")},
+                            AccessibleReading{QAccessible::StaticText, QStringLiteral("Dreams")},
+                            AccessibleReading{QAccessible::StaticText, QStringLiteral("Fleetwood Mac")},
+                            AccessibleReading{QAccessible::PushButton, QStringLiteral("Play Full Track")},
+                            AccessibleReading{QAccessible::PushButton, QStringLiteral("Stop Dreams")}));
+
+    viewStates.send(ProfileAnthemViewState{.trackName = "Landslide", .artist = "Fleetwood Mac"});
+    EXPECT_EQ(controller->playerView().accessibleName(), QStringLiteral("Stop Landslide"));
+}
+
+TEST_F(ProfileAnthemViewControllerTest, TheKeyboardReachesTheFullTrackThenThePlayerAndPressesThem)
+{
+    show();
+    QApplication::setActiveWindow(&controller->view());
+    viewStates.send(fullState());
+    streamStarts();
+    status.send(AudioPlaybackStatus::playing);
+    auto& fullTrack = controller->detailsView().playFullTrackButton();
+    EXPECT_EQ(fullTrack.focusPolicy(), Qt::TabFocus);
+
+    fullTrack.setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(fullTrack.property(FocusRing::shownProperty).toBool());
+    QTest::keyClick(&fullTrack, Qt::Key_Return);
+    QTest::keyClick(&fullTrack, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &controller->playerView());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+
+    EXPECT_THAT(receiver->calls, ElementsAre("play full track", "stop"));
+}
+
+TEST_F(ProfileAnthemViewControllerTest, RightToLeftThePlayerStandsOnTheLeftOfTheDetails)
+{
+    controller->view().setLayoutDirection(Qt::RightToLeft);
+    viewStates.send(fullState());
+    show();
+    const auto player = controller->playerView().geometry();
+    const auto details = controller->detailsView().geometry();
+
+    EXPECT_EQ(player.left(), 0);
+    EXPECT_EQ(details.right() + 1, controller->view().width() - 10);
+    EXPECT_GE(details.left(), player.right() + 1 + 10);
 }
 
 TEST_F(ProfileAnthemViewControllerTest, LeavingEndsEverySubscriptionAndComingBackShowsTheCurrentState)

@@ -4,9 +4,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include "host/app_kit/vorrel.h"
@@ -15,6 +12,7 @@
 #include "views/qt/qt_color.h"
 #include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
+#include "views/qt/support/landscape_photo.h"
 #include "views/qt/view_controller.h"
 
 namespace zeruv {
@@ -24,35 +22,6 @@ using namespace zeruv::testing;
 
 const Url sunsetUrl = *Url::parse("https://photos.example.com/ada/sunset.png");
 const Url lakeUrl = *Url::parse("https://photos.example.com/ada/lake.png");
-
-// A portrait photo: a sky from `top` to `bottom`, a sun, and two ranges of hills.
-QImage landscape(QColor top, QColor bottom, QColor sun, QColor farHills, QColor nearHills)
-{
-    QImage image(400, 500, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 500);
-    sky.setColorAt(0, top);
-    sky.setColorAt(1, bottom);
-    painter.fillRect(image.rect(), sky);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(sun);
-    painter.drawEllipse(QPointF(260, 230), 46, 46);
-    QPainterPath far;
-    far.moveTo(0, 330);
-    far.cubicTo(90, 260, 180, 300, 240, 320);
-    far.cubicTo(300, 340, 350, 280, 400, 300);
-    far.lineTo(400, 500);
-    far.lineTo(0, 500);
-    painter.fillPath(far, farHills);
-    QPainterPath near;
-    near.moveTo(0, 420);
-    near.cubicTo(120, 360, 220, 440, 400, 380);
-    near.lineTo(400, 500);
-    near.lineTo(0, 500);
-    painter.fillPath(near, nearHills);
-    return image;
-}
 
 // Stands for a section of the column: lines of text, 16 points in from the sides.
 class StandInSection final : public ViewController {
@@ -69,7 +38,7 @@ protected:
     void viewDidLoad() override
     {
         auto* column = new QVBoxLayout(&view());
-        column->setContentsMargins(16, 14, 16, 6);
+        column->setContentsMargins(0, 14, 0, 6);
         column->setSpacing(4);
         for (const auto& line : lines_) {
             auto* label = new QLabel(line.text);
@@ -93,12 +62,8 @@ protected:
     void showPhotos(const std::vector<Url>& urls)
     {
         screen.carousel->setPhotos(urls);
-        screen.images->deliver(sunsetUrl, encodedPng(landscape(QColor(0xFF, 0x9A, 0x62), QColor(0xE9, 0x45, 0x6B),
-                                                               QColor(0xFF, 0xE0, 0x8A), QColor(0x8A, 0x3B, 0x5C),
-                                                               QColor(0x4A, 0x23, 0x3F))));
-        screen.images->deliver(
-            lakeUrl, encodedPng(landscape(QColor(0x7E, 0xC8, 0xE3), QColor(0xD8, 0xF0, 0xF5), QColor(0xFF, 0xF6, 0xD5),
-                                          QColor(0x5E, 0x8C, 0x9A), QColor(0x2F, 0x5D, 0x62))));
+        screen.images->deliver(sunsetUrl, encodedPng(sunsetPhoto()));
+        screen.images->deliver(lakeUrl, encodedPng(lakePhoto()));
     }
     void showSections()
     {

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +25,7 @@
 #include "sections/instagram/qt/instagram_photo_viewer_view_controller.h"
 #include "sections/instagram/support/viewer_test_dependency.h"
 #include "views/qt/image_view.h"
+#include "views/qt/support/accessible_reading.h"
 #include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
@@ -151,6 +154,44 @@ TEST_F(InstagramPhotoViewerViewControllerTest, AClickOnTheButtonOrEscTellsTheRec
 
         EXPECT_EQ(receiver->taps, c.taps) << c.name;
     }
+}
+
+TEST_F(InstagramPhotoViewerViewControllerTest, TheButtonHasTheFocusOnceUpAndTheKeyboardPressesIt)
+{
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        receiver->taps = 0;
+        make();
+        show();
+        QApplication::setActiveWindow(&controller->view());
+        ASSERT_EQ(QApplication::focusWidget(), &dismissButton()) << key;
+
+        QTest::keyClick(QApplication::focusWidget(), key);
+
+        EXPECT_EQ(receiver->taps, 1) << key;
+    }
+}
+
+TEST_F(InstagramPhotoViewerViewControllerTest, AWhiteFrameInTheButtonShowsTheKeyboardsFocusOnly)
+{
+    make();
+    show();
+    QApplication::setActiveWindow(&controller->view());
+    const QPoint insideTheEdge = dismissButton().geometry().topLeft() + QPoint(1, 30);
+    EXPECT_EQ(rendering().pixelColor(insideTheEdge), red);
+
+    QTest::keyClick(&dismissButton(), Qt::Key_Shift);
+
+    EXPECT_EQ(rendering().pixelColor(insideTheEdge), white);
+}
+
+TEST_F(InstagramPhotoViewerViewControllerTest, AssistiveToolsKnowThePhotoAndTheButton)
+{
+    make(photoURL);
+    show();
+
+    EXPECT_EQ(readThrough(controller->view()),
+              (std::vector<AccessibleReading>{{QAccessible::Graphic, QStringLiteral("Instagram photo")},
+                                              {QAccessible::PushButton, QStringLiteral("Dismiss")}}));
 }
 
 TEST_F(InstagramPhotoViewerViewControllerTest, APhotoFromAnotherThreadShowsFittedBehindTheButtonOnceUp)

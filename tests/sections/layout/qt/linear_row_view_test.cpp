@@ -132,6 +132,38 @@ TEST(LinearRowViewTest, ASidewaysWheelTurnsOnePagePerNotch)
     EXPECT_EQ(row.horizontalScrollBar()->value(), 375);
 }
 
+TEST(LinearRowViewTest, RightToLeftTheRowIsMirroredAndStartsOnTheRight)
+{
+    LinearRowView row(*LinearRowLayout::make(1, 8, 16));
+    row.setLayoutDirection(Qt::RightToLeft);
+    const auto items = addItems(row, 3);
+    showAt(row, {375, 200});
+
+    EXPECT_THAT(geometries(items),
+                ElementsAre(QRect(766, 0, 343, 200), QRect(391, 0, 343, 200), QRect(16, 0, 343, 200)));
+    EXPECT_EQ(items[0]->mapTo(row.viewport(), QPoint(0, 0)), QPoint(16, 0));
+    row.showPage(1);
+    EXPECT_EQ(items[1]->mapTo(row.viewport(), QPoint(0, 0)), QPoint(16, 0));
+    EXPECT_EQ(row.currentPage(), 1u);
+
+    row.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(items[0]->geometry(), QRect(16, 0, 343, 200));
+}
+
+TEST(LinearRowViewTest, RightToLeftTheWheelTurnedLeftGoesOn)
+{
+    LinearRowView row(*LinearRowLayout::make(1, 8, 16));
+    row.setLayoutDirection(Qt::RightToLeft);
+    const auto items = addItems(row, 3);
+    showAt(row, {375, 200});
+
+    wheel(*row.viewport(), {120, 0});
+    EXPECT_EQ(row.currentPage(), 1u);
+    EXPECT_EQ(items[1]->mapTo(row.viewport(), QPoint(0, 0)), QPoint(16, 0));
+    wheel(*row.viewport(), {-120, 0});
+    EXPECT_EQ(row.currentPage(), 0u);
+}
+
 // Qt hands an ignored wheel event on to the parent, the column the row sits in.
 TEST(LinearRowViewTest, IgnoresAnUpAndDownWheel)
 {

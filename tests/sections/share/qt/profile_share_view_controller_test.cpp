@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QPainter>
@@ -31,6 +32,7 @@
 #include "sections/share/qt/rounded_image_view.h"
 #include "sections/share/qt/share_target_button.h"
 #include "sections/share/support/share_sheet_dependency.h"
+#include "views/qt/support/accessible_reading.h"
 #include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
@@ -546,6 +548,33 @@ TEST_F(ProfileShareViewControllerTest, EveryControlIsNamedForAccessibilityAndTab
     const auto buttons = targets();
     EXPECT_EQ(walked, (std::vector<QString>{buttons[0]->objectName(), buttons[1]->objectName(),
                                             buttons[2]->objectName(), QStringLiteral("cancelButton")}));
+}
+
+TEST_F(ProfileShareViewControllerTest, AssistiveToolsKnowTheTargetsAndCancelAsButtons)
+{
+    make();
+    show();
+
+    EXPECT_EQ(readingOf(targets().front()), (AccessibleReading{QAccessible::PushButton, QStringLiteral("Copy")}));
+    EXPECT_EQ(readingOf(&find("cancelButton")), (AccessibleReading{QAccessible::PushButton, QStringLiteral("Cancel")}));
+}
+
+TEST_F(ProfileShareViewControllerTest, RightToLeftTheSheetRunsFromTheRight)
+{
+    window.setLayoutDirection(Qt::RightToLeft);
+    make();
+    show();
+
+    const auto buttons = targets();
+    ASSERT_EQ(buttons.size(), 3U);
+    EXPECT_EQ(buttons.front()->accessibleName(), QStringLiteral("Notes"));
+    EXPECT_EQ(buttons.back()->accessibleName(), QStringLiteral("Copy"));
+    EXPECT_GT(inWindow(find("previewImage")).left(), inWindow(find("linkLabel")).right());
+    EXPECT_EQ(window.width() - 1 - inWindow(find("previewImage")).right(), 16);
+    activate();
+    buttons.back()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(buttons.back(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), buttons[1]);
 }
 
 TEST_F(ProfileShareViewControllerTest, ASheetOrReceiverGoneBeforeTheReportIsTellsNobody)

@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include "sections/tagline/qt/profile_tagline_view_controller.h"
 #include "sections/tagline/support/tagline_card_dependency.h"
 #include "sections/tagline/support/taglines.h"
+#include "views/qt/support/accessible_reading.h"
 #include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
@@ -120,6 +124,47 @@ TEST_F(ProfileTaglineViewControllerTest, KeepsTheCardsImageWhenShownAgain)
     controller->view().show();
 
     EXPECT_FALSE(card().image().isNull());
+}
+
+TEST_F(ProfileTaglineViewControllerTest, AssistiveToolsReadTheWholeTaglineAsAStaticText)
+{
+    const Tagline long_{.id = "t3", .text = "Bakes sourdough every Sunday and hands the loaves out to the neighbours"};
+    show(long_);
+
+    EXPECT_EQ(readingOf(&card()), (AccessibleReading{QAccessible::StaticText, QString::fromStdString(long_.text)}));
+    EXPECT_EQ(card().textLines().size(), TaglineView::maximumTextLines);
+
+    show(std::nullopt);
+    EXPECT_EQ(readingOf(&card()).name, QString());
+}
+
+TEST_F(ProfileTaglineViewControllerTest, RightToLeftTheTextSitsOnTheRight)
+{
+    // On black, so that only the text is white.
+    const auto whiteColumns = [this] {
+        QImage drawn(card().size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::black);
+        card().render(&drawn, {}, {}, QWidget::DrawChildren);
+        int leftmost = drawn.width();
+        int rightmost = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixelColor(x, y).lightness() < 230) continue;
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+        return std::pair{leftmost, rightmost};
+    };
+    show(Tagline{.id = "t4", .text = "Hi"});
+    const auto [leftToRightStart, leftToRightEnd] = whiteColumns();
+
+    card().setLayoutDirection(Qt::RightToLeft);
+    const auto [rightToLeftStart, rightToLeftEnd] = whiteColumns();
+
+    ASSERT_LT(leftToRightEnd, TaglineView::side / 2);
+    EXPECT_NEAR(rightToLeftEnd, TaglineView::side - 1 - leftToRightStart, 1);
+    EXPECT_NEAR(rightToLeftStart, TaglineView::side - 1 - leftToRightEnd, 1);
 }
 
 TEST_F(ProfileTaglineViewControllerTest, FitsTheTextOnAtMostThreeLines)

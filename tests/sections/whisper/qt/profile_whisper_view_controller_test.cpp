@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "sections/whisper/qt/profile_whisper_view_controller.h"
 #include "sections/whisper/support/recording_whisper_info_view_model.h"
 #include "sections/whisper/support/whisper_card_dependency.h"
+#include "views/qt/support/accessible_reading.h"
 #include "views/qt/support/encoded_png.h"
 #include "views/qt/support/golden_images.h"
 
@@ -174,6 +176,23 @@ TEST_F(ProfileWhisperViewControllerTest, ShowsTheNotesTextAndMedia)
     EXPECT_TRUE(media->isVisible());
     const auto drawn = media->grab().toImage();
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), teal);
+}
+
+TEST_F(ProfileWhisperViewControllerTest, RightToLeftTheMediaSitsOnTheRightAndTheNoteReadsAsText)
+{
+    controller->view().setLayoutDirection(Qt::RightToLeft);
+    images->deliver(photoUrl, encodedPng(filled(teal)));
+    controller->appear(false);
+    controller->view().resize(340, controller->view().heightForWidth(340));
+    QCoreApplication::processEvents();
+
+    auto* media = card().findChild<QLabel*>(QStringLiteral("media"));
+    auto* text = card().findChild<QLabel*>(QStringLiteral("text"));
+    ASSERT_NE(media, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(card().width() - 1 - media->geometry().right(), text->geometry().left());
+    EXPECT_LT(text->geometry().right(), media->geometry().left());
+    EXPECT_EQ(readingOf(text), (AccessibleReading{QAccessible::StaticText, QString::fromStdString(note->text())}));
 }
 
 TEST_F(ProfileWhisperViewControllerTest, MediaThatCannotBeHadIsLoggedAndLeavesNoMediaView)

@@ -5,8 +5,11 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include "foundations/streams/log.h"
 #include "foundations/streams/manual_main_queue.h"
 #include "host/image/image_load_error.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/page_control.h"
 #include "views/qt/photo_carousel/photo_carousel_view.h"
 #include "views/qt/qt_color.h"
@@ -153,6 +157,7 @@ struct TurnCase {
     const char* name;
     std::function<void(PhotoCarouselViewTest& test)> act;
     std::size_t page;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
 class PhotoCarouselTurnTest : public PhotoCarouselViewTest, public ::testing::WithParamInterface<TurnCase> {};
@@ -161,6 +166,7 @@ TEST_P(PhotoCarouselTurnTest, ShowsThePhotoOfThePageTurnedTo)
 {
     showPhotos(3);
     goForward(1);
+    carousel.setLayoutDirection(GetParam().direction);
 
     GetParam().act(*this);
     deliverRequested();
@@ -202,23 +208,59 @@ INSTANTIATE_TEST_SUITE_P(
                                [](auto& test) {
                                    test.drag({{250, 150}, {250, 250}, {150, 350}}, 20);
                                },
-                               1}),
+                               1},
+                      // Right to left, the next photo lies to the left.
+                      TurnCase{"RightToLeftTapOnTheLeftThird", [](auto& test) { test.tap(50); }, 2, Qt::RightToLeft},
+                      TurnCase{"RightToLeftTapOnTheRightThird", [](auto& test) { test.tap(250); }, 0, Qt::RightToLeft},
+                      TurnCase{"RightToLeftLeftKey", [](auto& test) { QTest::keyClick(&test.carousel, Qt::Key_Left); },
+                               2, Qt::RightToLeft},
+                      TurnCase{"RightToLeftRightKey",
+                               [](auto& test) { QTest::keyClick(&test.carousel, Qt::Key_Right); }, 0, Qt::RightToLeft},
+                      TurnCase{"RightToLeftSwipeRight",
+                               [](auto& test) {
+                                   test.drag({{50, 150}, {100, 150}, {150, 150}, {150, 150}}, 500);
+                               },
+                               2, Qt::RightToLeft},
+                      TurnCase{"RightToLeftSwipeLeft",
+                               [](auto& test) {
+                                   test.drag({{250, 150}, {200, 150}, {150, 150}, {150, 150}}, 500);
+                               },
+                               0, Qt::RightToLeft},
+                      TurnCase{"RightToLeftShortFlickRight",
+                               [](auto& test) {
+                                   test.drag({{100, 150}, {120, 150}, {140, 150}}, 20);
+                               },
+                               2, Qt::RightToLeft}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Right to left, the next photo lies to the left and comes in with a drag to the right.
 TEST_F(PhotoCarouselViewTest, ThePhotosFollowASidewaysDragUntilItIsReleased)
 {
-    showPhotos(3);
+    const struct {
+        Qt::LayoutDirection direction;
+        QPointF from;
+        QPointF to;
+        // Either side of the first photo's edge, 50 points in, once dragged.
+        QPoint first;
+        QPoint next;
+    } cases[] = {{Qt::LeftToRight, {250, 150}, {200, 150}, {240, 150}, {260, 150}},
+                 {Qt::RightToLeft, {50, 150}, {100, 150}, {60, 150}, {40, 150}}};
+    for (const auto& c : cases) {
+        carousel.setLayoutDirection(c.direction);
+        showPhotos(3);
 
-    send(QEvent::MouseButtonPress, {250, 150});
-    clock += 500;
-    send(QEvent::MouseMove, {200, 150});
+        send(QEvent::MouseButtonPress, c.from);
+        clock += 500;
+        send(QEvent::MouseMove, c.to);
 
-    const QImage dragged = rendering();
-    EXPECT_EQ(dragged.pixelColor(240, 150), photoColors[0]);
-    EXPECT_EQ(dragged.pixelColor(260, 150), photoColors[1]);
-    clock += 500;
-    send(QEvent::MouseButtonRelease, {200, 150});
-    EXPECT_EQ(shownAt({260, 150}), photoColors[0]);
+        const QImage dragged = rendering();
+        EXPECT_EQ(dragged.pixelColor(c.first), photoColors[0]) << c.direction;
+        EXPECT_EQ(dragged.pixelColor(c.next), photoColors[1]) << c.direction;
+        clock += 500;
+        send(QEvent::MouseButtonRelease, c.to);
+        EXPECT_EQ(shownAt(c.next), photoColors[0]) << c.direction;
+        carousel.setPhotos({});
+    }
 }
 
 TEST_F(PhotoCarouselViewTest, ReportsEachPhotoViewedOnceAsThePageChanges)
@@ -490,6 +532,97 @@ TEST_F(PhotoCarouselViewTest, ReadsAsThePhotoShownAndTakesKeyboardFocus)
 
     carousel.setPhotos({});
     EXPECT_EQ(carousel.accessibleName(), QString());
+}
+
+TEST_F(PhotoCarouselViewTest, AssistiveToolsSeeASliderOfThePhotosThatTheirActionsTurn)
+{
+    auto* seen = QAccessible::queryAccessibleInterface(&carousel);
+    ASSERT_NE(seen, nullptr);
+    auto* value = seen->valueInterface();
+    auto* actions = seen->actionInterface();
+    ASSERT_NE(value, nullptr);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(seen->role(), QAccessible::Slider);
+    EXPECT_EQ(value->maximumValue().toInt(), 0);
+    showPhotos(3);
+
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        int value;
+        std::vector<Direction> pastTheEnd;
+    } steps[] = {
+        {"as shown", [] {}, 1, {}},
+        {"increased", [&] { actions->doAction(QAccessibleActionInterface::increaseAction()); }, 2, {}},
+        {"set to the next photo", [&] { value->setCurrentValue(3); }, 3, {}},
+        {"increased past the last",
+         [&] { actions->doAction(QAccessibleActionInterface::increaseAction()); },
+         3,
+         {Direction::forward}},
+        {"set two photos back", [&] { value->setCurrentValue(1); }, 3, {}},
+        {"decreased", [&] { actions->doAction(QAccessibleActionInterface::decreaseAction()); }, 2, {}},
+        {"turned by a tap", [&] { tap(50); }, 1, {}},
+    };
+    for (const auto& step : steps) {
+        pastTheEnd.clear();
+        step.act();
+
+        const auto name = QStringLiteral("photo %1 of 3").arg(step.value);
+        EXPECT_EQ(seen->text(QAccessible::Name), name) << step.name;
+        EXPECT_EQ(seen->text(QAccessible::Value), name) << step.name;
+        EXPECT_EQ(value->currentValue().toInt(), step.value) << step.name;
+        EXPECT_EQ(value->minimumValue().toInt(), 1) << step.name;
+        EXPECT_EQ(value->maximumValue().toInt(), 3) << step.name;
+        EXPECT_EQ(carousel.currentPage(), static_cast<std::size_t>(step.value - 1)) << step.name;
+        EXPECT_EQ(pastTheEnd, step.pastTheEnd) << step.name;
+    }
+}
+
+TEST_F(PhotoCarouselViewTest, RightToLeftANudgeForwardUncoversTheLeftEdgeAndOneBackTheRightEdge)
+{
+    carousel.setLayoutDirection(Qt::RightToLeft);
+    showPhotos(1);
+    for (const auto& [direction, uncovered] :
+         {std::pair{Direction::forward, QPoint(5, 150)}, std::pair{Direction::backward, QPoint(295, 150)}}) {
+        carousel.nudge(direction);
+        queue->advance(PhotoCarouselNudge::duration / 2);
+        EXPECT_EQ(shownAt(uncovered), placeholder());
+        queue->advance(PhotoCarouselNudge::duration);
+    }
+}
+
+TEST_F(PhotoCarouselViewTest, ThePageControlMarksTheFirstPhotoOnTheLeadingSide)
+{
+    showPhotos(3);
+    auto& dots = carousel.pageControl();
+    dots.setCurrentPageIndicatorColor(Color::fromRgb(0xFF0000));
+    dots.setPageIndicatorColor(Color::fromRgb(0x0000FF));
+    const auto centreOfDot = [&](int slot) {
+        return QPoint(slot * (PageControl::dotDiameter + PageControl::dotSpacing) + PageControl::dotDiameter / 2,
+                      PageControl::dotDiameter / 2);
+    };
+
+    for (const auto& [direction, currentSlot, otherSlot] :
+         {std::tuple{Qt::LeftToRight, 0, 2}, std::tuple{Qt::RightToLeft, 2, 0}}) {
+        carousel.setLayoutDirection(direction);
+        const QImage drawn = renderWidget(dots, dots.sizeHint(), 1);
+        EXPECT_EQ(drawn.pixelColor(centreOfDot(currentSlot)), QColor(0xFF, 0, 0)) << direction;
+        EXPECT_EQ(drawn.pixelColor(centreOfDot(otherSlot)), QColor(0, 0, 0xFF)) << direction;
+    }
+}
+
+TEST_F(PhotoCarouselViewTest, ARingInsideItsEdgesShowsFocusTheKeyboardGave)
+{
+    QApplication::setActiveWindow(&carousel);
+    showPhotos(1);
+    const QPoint onTheRing(static_cast<int>(FocusRing::reach - FocusRing::gap - FocusRing::width / 2), middle.y());
+
+    carousel.setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(shownAt(onTheRing), photoColors[0]);
+    carousel.clearFocus();
+
+    carousel.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shownAt(onTheRing), toQColor(FocusRing::color));
 }
 
 // A lake under mountains at dusk, wider than high, so that covering the page shows its middle.
