@@ -132,4 +132,21 @@ std::string Url::scheme() const
     return scheme;
 }
 
+std::string percentEncoded(std::string_view text, std::string_view kept)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        if (isUnreserved(c) || kept.find(c) != std::string_view::npos) {
+            encoded += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        encoded += '%';
+        encoded += hex[byte >> 4];
+        encoded += hex[byte & 0xF];
+    }
+    return encoded;
+}
+
 } // namespace zeruv

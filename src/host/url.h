@@ -35,6 +35,11 @@ private:
     std::size_t schemeLength_;
 };
 
+// `text` with every byte but the unreserved characters (letters, digits, "-", ".", "_", "~") and
+// those in `kept` written as "%XX", so that it can stand in a URL: "my photo.png" becomes
+// "my%20photo.png".
+std::string percentEncoded(std::string_view text, std::string_view kept = "");
+
 } // namespace zeruv
 
 template <>

@@ -331,18 +331,29 @@ TEST(ScenarioParser, GivesLineAndColumnOfSyntaxErrors)
         std::string name;
         std::string text;
         TextPosition position;
+        std::string message = "syntax error";
     };
     const Case cases[] = {
         {"stray comma", "{\n  \"config\": {,}\n}", {2, 14}},
         {"unclosed object", "{\n  \"timeline\": []\n", {3, 1}},
         {"bare word", "{\"timeline\": [tapClose]}", {1, 16}},
         {"empty file", "", {1, 1}},
+        // Readers copy values recursively; a deeper one would run the stack out.
+        {"nesting too deep",
+         "{\"timeline\": [{\"action\": \"wait\", \"ms\": 1, \"x\": " + std::string(200, '[') + std::string(200, ']') +
+             "}]}",
+         {1, 145},
+         "nested deeper than 100 levels"},
+        {"number beyond a double",
+         "{\n\"timeline\": [{\"action\": \"wait\", \"ms\": 1e400}]}",
+         {2, 43},
+         "number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         const auto scenario = parseScenario(c.text);
         ASSERT_FALSE(scenario.has_value()) << c.name;
         EXPECT_EQ(scenario.error().position, c.position) << c.name;
-        EXPECT_THAT(scenario.error().message, HasSubstr("syntax error")) << c.name;
+        EXPECT_THAT(scenario.error().message, HasSubstr(c.message)) << c.name;
         EXPECT_THAT(describe(scenario.error()), HasSubstr("line " + std::to_string(c.position.line) + ", column " +
                                                           std::to_string(c.position.column)))
             << c.name;

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "cli/host/fixed_app_service.h"
-#include "cli/host/fixed_gamepad_style_provider.h"
-#include "cli/host/fixed_whisper_suppression_provider.h"
-#include "cli/host/no_theme_context.h"
+#include "adapters/host_kit/fixed_host_settings.h"
 #include "cli/host/recording_file_manager.h"
 #include "cli/host/recording_modal_window.h"
 #include "cli/host/table_translation_bundle.h"
@@ -14,11 +11,15 @@
 #include "cli/host/virtual_clock.h"
 #include "cli/standins/stand_in_instagram_collection_plugin.h"
 #include "host/image/file_image_service.h"
+#include "host/storage/in_memory_value_store.h"
 #include "host/style/default_vov.h"
 
 namespace zeruv::cli {
 
 namespace {
+
+// A phone's width in points.
+constexpr double windowWidth = 390;
 
 // The Instagram section, when the scenario offers it.
 std::shared_ptr<StandInSectionBuilder> makeInstagramSection(const Scenario& scenario, TraceWriter& trace)
@@ -46,16 +47,16 @@ std::shared_ptr<InMemoryConfigService> makeConfigService(const Scenario& scenari
 HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::shared_ptr<ManualMainQueue> mainQueue)
     : mainQueue_(std::move(mainQueue)), analyticsService_(std::make_shared<TracingAnalyticsService>(trace)),
       configService_(makeConfigService(scenario)),
-      appService_(std::make_shared<FixedAppService>(scenario.host.statusBarHeight)),
+      appService_(std::make_shared<FixedAppService>(windowWidth, scenario.host.statusBarHeight)),
       dataManager_(std::make_shared<ScriptedProfileDetailDataManager>(trace)),
-      infoDataManager_(std::make_shared<ScriptedInfoDataManager>()),
-      bioDataManager_(std::make_shared<ScriptedBioDataManager>()),
-      anthemDataManager_(std::make_shared<ScriptedAnthemDataManager>()),
-      shareUserDataManager_(std::make_shared<ScriptedShareUserDataManager>()),
-      shareCurrentUserDataManager_(std::make_shared<ScriptedShareCurrentUserDataManager>()),
+      infoDataManager_(std::make_shared<InMemoryInfoDataManager>()),
+      bioDataManager_(std::make_shared<InMemoryBioDataManager>()),
+      anthemDataManager_(std::make_shared<InMemoryAnthemDataManager>()),
+      shareUserDataManager_(std::make_shared<InMemoryShareUserDataManager>()),
+      shareCurrentUserDataManager_(std::make_shared<InMemoryShareCurrentUserDataManager>()),
       imageService_(std::make_shared<FileImageService>()),
       players_(std::make_shared<VirtualAudioPlayerServiceFactory>(trace, mainQueue_, scenario.host.previews)),
-      viewer_(std::make_shared<ViewerStorage>(scenario.host.currentUserID)),
+      viewer_(std::make_shared<ViewerStorage>(std::make_shared<InMemoryValueStore>(), scenario.host.currentUserID)),
       viewerInterests_(viewer_->makeInterestsDataManager()), viewerSeries_(viewer_->makeSeriesDataManager()),
       clock_(std::make_shared<VirtualClock>(scenario.host.clockStart, mainQueue_)),
       locale_(scenario.host.locale.c_str()),

@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "adapters/host_kit/in_memory_anthem_data_manager.h"
+#include "adapters/host_kit/in_memory_bio_data_manager.h"
+#include "adapters/host_kit/in_memory_info_data_manager.h"
+#include "adapters/host_kit/in_memory_share_data_managers.h"
+#include "adapters/host_kit/viewer_storage.h"
 #include "cli/host/recording_navigator.h"
-#include "cli/host/scripted_anthem_data_manager.h"
-#include "cli/host/scripted_bio_data_manager.h"
-#include "cli/host/scripted_info_data_manager.h"
 #include "cli/host/scripted_profile_detail_data_manager.h"
-#include "cli/host/scripted_share_data_managers.h"
-#include "cli/host/viewer_storage.h"
 #include "cli/scenario/scenario.h"
 #include "cli/standins/stand_in_children.h"
 #include "cli/standins/stand_in_section_builder.h"
@@ -134,11 +134,11 @@ public:
     // What the scenario drives directly.
     InMemoryConfigService& config() const { return *configService_; }
     ScriptedProfileDetailDataManager& dataManager() const { return *dataManager_; }
-    ScriptedInfoDataManager& infoDataManager() const { return *infoDataManager_; }
-    ScriptedBioDataManager& bioDataManager() const { return *bioDataManager_; }
-    ScriptedAnthemDataManager& anthemDataManager() const { return *anthemDataManager_; }
-    ScriptedShareUserDataManager& shareUserDataManager() const { return *shareUserDataManager_; }
-    ScriptedShareCurrentUserDataManager& shareCurrentUserDataManager() const { return *shareCurrentUserDataManager_; }
+    InMemoryInfoDataManager& infoDataManager() const { return *infoDataManager_; }
+    InMemoryBioDataManager& bioDataManager() const { return *bioDataManager_; }
+    InMemoryAnthemDataManager& anthemDataManager() const { return *anthemDataManager_; }
+    InMemoryShareUserDataManager& shareUserDataManager() const { return *shareUserDataManager_; }
+    InMemoryShareCurrentUserDataManager& shareCurrentUserDataManager() const { return *shareCurrentUserDataManager_; }
     ViewerStorage& viewer() const { return *viewer_; }
     const HeadlessViewFactory& views() const { return *viewFactory_; }
     const HeadlessAudioViewFactory& audioViews() const { return *audioViewFactory_; }
@@ -156,11 +156,11 @@ private:
     const std::shared_ptr<InMemoryConfigService> configService_;
     const std::shared_ptr<AppService> appService_;
     const std::shared_ptr<ScriptedProfileDetailDataManager> dataManager_;
-    const std::shared_ptr<ScriptedInfoDataManager> infoDataManager_;
-    const std::shared_ptr<ScriptedBioDataManager> bioDataManager_;
-    const std::shared_ptr<ScriptedAnthemDataManager> anthemDataManager_;
-    const std::shared_ptr<ScriptedShareUserDataManager> shareUserDataManager_;
-    const std::shared_ptr<ScriptedShareCurrentUserDataManager> shareCurrentUserDataManager_;
+    const std::shared_ptr<InMemoryInfoDataManager> infoDataManager_;
+    const std::shared_ptr<InMemoryBioDataManager> bioDataManager_;
+    const std::shared_ptr<InMemoryAnthemDataManager> anthemDataManager_;
+    const std::shared_ptr<InMemoryShareUserDataManager> shareUserDataManager_;
+    const std::shared_ptr<InMemoryShareCurrentUserDataManager> shareCurrentUserDataManager_;
     const std::shared_ptr<ImageService> imageService_;
     const std::shared_ptr<AudioAVPlayerServiceFactory> players_;
     const std::shared_ptr<ViewerStorage> viewer_;

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "adapters/host_kit/in_memory_user_data_manager.h"
 #include "cli/host/delivery.h"
 #include "cli/host/fixed_whisper_info_view_model.h"
-#include "cli/host/scripted_user_data_manager.h"
 #include "cli/host/tracing_listener.h"
+#include "cli/host/viewer_change.h"
 #include "cli/run/headless_host.h"
 #include "cli/standins/named_view.h"
 #include "cli/trace/trace_json.h"
@@ -52,9 +53,9 @@ private:
     void playScreen()
     {
         host_ = std::make_shared<HeadlessHost>(scenario_, trace_, queue_);
-        user_ = std::make_shared<ScriptedUserDataManager>();
+        user_ = std::make_shared<InMemoryUserDataManager>();
         listener_ = std::make_shared<TracingListener>(trace_);
-        if (auto stored = host_->viewer().apply(scenario_.host.viewer); !stored) {
+        if (auto stored = applyViewerChange(host_->viewer(), scenario_.host.viewer); !stored) {
             fail("/host/viewer", stored.error().description());
         }
         buildAndStart();
@@ -301,7 +302,7 @@ private:
                     deliverOn(publication.thread, [&] {
                         trace_.write("publish",
                                      {{"place", publication.place}, {"source", "viewer"}, {"value", value.written}});
-                        if (auto stored = host_->viewer().apply(value.change); !stored) {
+                        if (auto stored = applyViewerChange(host_->viewer(), value.change); !stored) {
                             fail(publication.place, stored.error().description());
                         }
                     });
@@ -344,7 +345,7 @@ private:
     TraceWriter trace_;
     ScopedLogSink logSink_;
     std::shared_ptr<HeadlessHost> host_;
-    std::shared_ptr<ScriptedUserDataManager> user_;
+    std::shared_ptr<InMemoryUserDataManager> user_;
     std::shared_ptr<TracingListener> listener_;
     std::shared_ptr<ProfileDetailFlow> flow_;
     std::vector<AnyCancellable> publicationTimers_;

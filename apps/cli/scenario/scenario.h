@@ -14,6 +14,7 @@
 #include "host/api_error.h"
 #include "host/domain/series.h"
 #include "host/result.h"
+#include "model_json/switch_reader.h"
 #include "profile_detail/analytics/profile_open_for_user_property.h"
 #include "section_contract/config/profile_detail_config.h"
 #include "section_contract/data/profile_detail_anthem.h"
@@ -192,11 +193,6 @@ struct TimelineStep {
     Action action;
     std::string place;
     nlohmann::ordered_json source; // the step as written, for the trace
-};
-
-struct SwitchValue {
-    std::string key;
-    bool value = false;
 };
 
 // What the host's services report, and what it hands the screen.

@@ -11,25 +11,18 @@
 #include <unicode/timezone.h>
 #include <unicode/ucal.h>
 
-#include "cli/scenario/json_cursor.h"
-#include "cli/scenario/known_switches.h"
-#include "cli/scenario/model_reader.h"
 #include "host/domain/domain_json.h"
+#include "model_json/json_cursor.h"
+#include "model_json/json_document.h"
+#include "model_json/model_reader.h"
+#include "model_json/quoted_list.h"
+#include "model_json/switch_reader.h"
 
 namespace zeruv::cli {
 
 namespace {
 
 constexpr std::int64_t maxMilliseconds = 24LL * 60 * 60 * 1000;
-
-// "a", "b", "c"
-template <class Names>
-std::string quotedList(const Names& names)
-{
-    std::string list;
-    for (const auto& name : names) list += (list.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-    return list;
-}
 
 // In the order of the enumeration, so a position is a case.
 const std::vector<std::string_view>& sectionTypeNames()
@@ -44,42 +37,9 @@ const std::vector<std::string_view>& sectionTypeNames()
     return names;
 }
 
-// Where the parser stopped, counted as the JSON library counts: the column of the offending
-// character on its line.
-TextPosition positionOf(std::string_view text, std::size_t byte)
-{
-    const std::string_view read = text.substr(0, std::min(byte, text.size()));
-    const auto lineStart = read.rfind('\n');
-    const auto column = lineStart == std::string_view::npos ? byte : byte - lineStart - 1;
-    return TextPosition{static_cast<int>(std::count(read.begin(), read.end(), '\n')) + 1, static_cast<int>(column)};
-}
-
-// The library's explanation without its own prefix and position.
-std::string reasonOf(const nlohmann::ordered_json::parse_error& error)
-{
-    const std::string what = error.what();
-    const auto column = what.find("column ");
-    const auto reason = column == std::string::npos ? std::string::npos : what.find(": ", column);
-    return reason == std::string::npos ? what : what.substr(reason + 2);
-}
-
-std::expected<nlohmann::ordered_json, ScenarioError> parseJson(std::string_view text)
-{
-    try {
-        return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        return std::unexpected(ScenarioError{"", reasonOf(error), positionOf(text, error.byte)});
-    }
-}
-
 Milliseconds readTime(const JsonCursor& cursor)
 {
     return Milliseconds(cursor.integer(0, maxMilliseconds));
-}
-
-APIError readAPIError(const JsonCursor& cursor)
-{
-    return APIError{static_cast<int>(cursor["code"].integer(0, 999)), cursor["description"].string()};
 }
 
 Delivery readDelivery(const JsonCursor& cursor)
@@ -89,25 +49,6 @@ Delivery readDelivery(const JsonCursor& cursor)
             return thread.oneOf({"main", "background"}) == 0 ? Delivery::main : Delivery::background;
         })
         .value_or(Delivery::main);
-}
-
-// `key`, checked against the switches that exist; a problem is reported at `place`.
-std::string checkedSwitchKey(std::string key, const JsonCursor& place)
-{
-    const auto& known = knownSwitchKeys();
-    if (std::find(known.begin(), known.end(), key) == known.end()) {
-        place.fail("unknown switch \"" + key + "\"; expected one of " + quotedList(known));
-    }
-    return key;
-}
-
-std::vector<SwitchValue> readSwitches(const JsonCursor& cursor)
-{
-    std::vector<SwitchValue> switches;
-    if (!cursor.present()) return switches;
-    for (const auto& [key, value] : cursor.members())
-        switches.push_back({checkedSwitchKey(key, value), value.boolean()});
-    return switches;
 }
 
 // A locale whose language ICU has data for.
@@ -437,9 +378,7 @@ const std::vector<ActionKind>& actionKinds()
         {"setSwitch",
          {"key", "value", "thread"},
          [](const JsonCursor& c) -> Action {
-             const JsonCursor key = c["key"];
-             return action::SetSwitch{key.present() ? checkedSwitchKey(key.string(), key) : key.string(),
-                                      c["value"].boolean(), readDelivery(c["thread"])};
+             return action::SetSwitch{readSwitchKey(c["key"]), c["value"].boolean(), readDelivery(c["thread"])};
          }},
         {"trackProfileOpen",
          {"userId", "locationInfoType", "instagramPhotoTotal", "photoCount", "loopCount", "mediaCount", "instagramName",
@@ -511,9 +450,9 @@ std::vector<TimelineStep> readTimeline(const JsonCursor& cursor)
 
 } // namespace
 
-std::expected<Scenario, ScenarioError> parseScenario(std::string_view text)
+std::expected<Scenario, ReadError> parseScenario(std::string_view text)
 {
-    const auto document = parseJson(text);
+    const auto document = parseJsonDocument(text);
     if (!document) return std::unexpected(document.error());
 
     ReadErrors errors;
@@ -521,7 +460,7 @@ std::expected<Scenario, ScenarioError> parseScenario(std::string_view text)
     root.object({"config", "switches", "host", "sections", "publications", "timeline"});
     Scenario scenario{
         .config = readConfig(root["config"]),
-        .switches = readSwitches(root["switches"]),
+        .switches = root["switches"].present() ? readSwitches(root["switches"]) : std::vector<SwitchValue>{},
         .host = readHost(root["host"]),
         .sections = readSections(root["sections"]),
         .publications = readPublications(root["publications"]),

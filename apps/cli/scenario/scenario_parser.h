@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "cli/scenario/scenario.h"
-#include "cli/scenario/scenario_error.h"
+#include "model_json/read_error.h"
 
 namespace zeruv::cli {
 
 // Reads a scenario file's text (see docs/scenario-format.md). On failure, says where and what was
 // expected; the first problem in reading order is the one reported.
-std::expected<Scenario, ScenarioError> parseScenario(std::string_view text);
+std::expected<Scenario, ReadError> parseScenario(std::string_view text);
 
 } // namespace zeruv::cli

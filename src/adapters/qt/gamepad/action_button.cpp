@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "views/qt/click_on_enter.h"
+#include "views/qt/focus_ring.h"
 #include "views/qt/qt_color.h"
 
 namespace zeruv {
@@ -19,8 +19,6 @@ constexpr double pressedScale = 0.94;
 constexpr double shadowDrop = 2;
 constexpr double shadowBlur = 6;
 constexpr double shadowOpacity = 0.16;
-constexpr double focusRingGap = 3;
-constexpr double focusRingWidth = 2;
 
 void drawShadow(QPainter& painter, const QRectF& disc)
 {
@@ -38,11 +36,20 @@ void drawShadow(QPainter& painter, const QRectF& disc)
 
 } // namespace
 
-ActionButton::ActionButton(ActionButtonLook look, QWidget* parent) : QAbstractButton(parent), look_(look)
+ActionButton::ActionButton(ActionGlyph glyph, int diameter, bool mirrored, QWidget* parent)
+    : QAbstractButton(parent), glyph_(glyph), diameter_(diameter), mirrored_(mirrored), focusRing_(new FocusRing(*this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(sizeHint());
+    clickOnEnter(*this);
+}
+
+void ActionButton::setLook(const ActionButtonLook& look)
+{
+    if (look == look_) return;
+    look_ = look;
+    update();
 }
 
 QRectF ActionButton::disc() const
@@ -68,23 +75,35 @@ void ActionButton::paintEvent(QPaintEvent* /*event*/)
     QRectF face(0, 0, full.width() * scale, full.height() * scale);
     face.moveCenter(full.center());
 
-    drawShadow(painter, face);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(face);
-
     const QColor glyphColor = toQColor(look_.glyphColor);
+    if (look_.style == GamepadStyle::filled) {
+        drawShadow(painter, face);
+        painter.setBrush(toQColor(look_.faceColor));
+        painter.drawEllipse(face);
+    } else {
+        painter.setPen(QPen(glyphColor, outlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        const double inset = outlineWidth / 2;
+        painter.drawEllipse(face.adjusted(inset, inset, -inset, -inset));
+    }
+
     QRectF glyphBox(0, 0, face.width() * glyphShare, face.height() * glyphShare);
     glyphBox.moveCenter(face.center());
-    look_.glyph(painter, glyphBox, glyphColor);
+    drawGlyph(painter, glyphBox, glyphColor);
+    focusRing_->paint(painter, full, full.width() / 2);
+}
 
-    if (showsFocus_) {
-        QColor ring = glyphColor;
-        ring.setAlphaF(0.6F);
-        painter.setPen(QPen(ring, focusRingWidth));
-        painter.setBrush(Qt::NoBrush);
-        const double grow = focusRingGap + focusRingWidth / 2;
-        painter.drawEllipse(full.adjusted(-grow, -grow, grow, grow));
+void ActionButton::drawGlyph(QPainter& painter, const QRectF& box, const QColor& color) const
+{
+    if (!mirrored_ || !isRightToLeft()) {
+        glyph_(painter, box, color);
+        return;
     }
+    painter.save();
+    painter.translate(box.center().x() * 2, 0);
+    painter.scale(-1, 1);
+    glyph_(painter, box, color);
+    painter.restore();
 }
 
 bool ActionButton::hitButton(const QPoint& pos) const
@@ -92,29 +111,6 @@ bool ActionButton::hitButton(const QPoint& pos) const
     const QPointF offset = QPointF(pos) - disc().center();
     const double radius = diameter() / 2.0;
     return offset.x() * offset.x() + offset.y() * offset.y() <= radius * radius;
-}
-
-void ActionButton::keyPressEvent(QKeyEvent* event)
-{
-    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isEnter && !event->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-void ActionButton::focusInEvent(QFocusEvent* event)
-{
-    const auto reason = event->reason();
-    showsFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void ActionButton::focusOutEvent(QFocusEvent* event)
-{
-    showsFocus_ = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace zeruv

@@ -2,32 +2,34 @@
 
 #include <QAbstractButton>
 
+#include "adapters/qt/gamepad/action_button_look.h"
 #include "adapters/qt/gamepad/action_glyphs.h"
-#include "host/color.h"
 
 namespace zeruv {
 
-// How one action button looks.
-struct ActionButtonLook {
-    ActionGlyph glyph = nullptr;
-    Color glyphColor;
-    // Of the white disc, in points.
-    int diameter = 0;
-};
+class FocusRing;
 
-// A white disc with a soft shadow and a coloured glyph, dimmed while disabled. It takes the
-// keyboard focus, ringed when the keyboard moved it there, and Enter, Return and Space click it as
-// a tap does. Only the disc takes taps; the widget is larger by the room its shadow needs.
+// A round button with a coloured glyph, drawn as its look says: filled, a disc of the face colour
+// with a soft shadow; outlined, a ring of the glyph's colour with nothing inside, so that what lies
+// behind shows through. Dimmed while disabled. It takes the keyboard focus, ringed when the
+// keyboard moved it there (see FocusRing), and Enter, Return and Space click it as a tap does. Only
+// the disc takes taps; the widget is larger by the room a shadow needs. A glyph that points back
+// (rewind) points the other way right to left.
 class ActionButton final : public QAbstractButton {
 public:
     // Around the disc on every side, for the shadow.
     static constexpr int shadowMargin = 8;
     // The opacity of a disabled button.
     static constexpr double dimmedOpacity = 0.4;
+    // The ring of an outlined button, inside its disc.
+    static constexpr double outlineWidth = 2;
 
-    explicit ActionButton(ActionButtonLook look, QWidget* parent = nullptr);
+    // `diameter` is the disc's, in points. A `mirrored` glyph is drawn flipped right to left.
+    ActionButton(ActionGlyph glyph, int diameter, bool mirrored, QWidget* parent = nullptr);
 
-    int diameter() const { return look_.diameter; }
+    int diameter() const { return diameter_; }
+    const ActionButtonLook& look() const { return look_; }
+    void setLook(const ActionButtonLook& look);
     // The disc, in the button's coordinates.
     QRectF disc() const;
 
@@ -36,14 +38,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    const ActionButtonLook look_;
-    // Focus a window hands out when it opens needs no ring.
-    bool showsFocus_ = false;
+    void drawGlyph(QPainter& painter, const QRectF& box, const QColor& color) const;
+
+    const ActionGlyph glyph_;
+    const int diameter_;
+    const bool mirrored_;
+    ActionButtonLook look_;
+    FocusRing* focusRing_;
 };
 
 } // namespace zeruv

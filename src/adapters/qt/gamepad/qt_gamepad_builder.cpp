@@ -7,14 +7,16 @@
 
 namespace zeruv {
 
-QtGamepadBuilder::QtGamepadBuilder(std::shared_ptr<MainQueue> mainQueue) : mainQueue_(std::move(mainQueue)) {}
+QtGamepadBuilder::QtGamepadBuilder(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov)
+    : mainQueue_(std::move(mainQueue)), vov_(std::move(vov))
+{}
 
 std::shared_ptr<GamepadModuleBridgingFlow>
 QtGamepadBuilder::build(std::weak_ptr<GamepadModuleBridgingListener> listener,
                         AnyPublisher<GamepadModuleBridgingConfig> config)
 {
-    return std::make_shared<QtGamepadFlow>(std::make_shared<GamepadViewController>(std::move(listener)), config,
-                                           mainQueue_);
+    return std::make_shared<QtGamepadFlow>(
+        std::make_shared<GamepadViewController>(std::move(listener), mainQueue_, vov_), config, mainQueue_);
 }
 
 } // namespace zeruv

@@ -1,131 +1,25 @@
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "adapters/qt/gamepad/action_button.h"
-#include "adapters/qt/gamepad/gamepad_view_controller.h"
-#include "adapters/qt/gamepad/qt_gamepad_builder.h"
+#include "adapters/qt/gamepad/gamepad_row_fixture.h"
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
-#include "foundations/streams/current_value_subject.h"
 #include "foundations/streams/log.h"
-#include "foundations/streams/manual_main_queue.h"
-#include "views/qt/support/golden_images.h"
+#include "views/qt/focus_ring.h"
+#include "views/qt/qt_color.h"
 
 namespace zeruv {
 namespace {
 
-using Config = GamepadModuleBridgingConfig;
-
-constexpr Color base = Color::fromRgb(0xF5F7FA);
-const QColor baseColor(0xF5, 0xF7, 0xFA);
-// Behind the row in these tests.
-const QColor grey(0x80, 0x80, 0x80);
-const std::vector<std::string> everyButton{"rewind", "pass", "zing", "like", "boost"};
-
-// The screen's gradient off the recommendations deck.
-Config offScreenGradient(Config config)
-{
-    config.backgroundGradientColors = {base.withAlpha(0), base, base};
-    config.backgroundGradientColorLocations = {0, 0.5, 1};
-    return config;
-}
-
-const Config everythingOffered{.rewindAvailable = true, .zingAvailable = true, .passButtonAvailable = true};
-
-class RecordingListener final : public GamepadModuleBridgingListener {
-public:
-    void gamepadDidTapRewind() override { taps.emplace_back("rewind"); }
-    void gamepadDidTapPass() override { taps.emplace_back("pass"); }
-    void gamepadDidTapZing() override { taps.emplace_back("zing"); }
-    void gamepadDidTapLike() override { taps.emplace_back("like"); }
-    void gamepadDidTapBoost() override { taps.emplace_back("boost"); }
-
-    std::vector<std::string> taps;
-};
-
-::testing::AssertionResult near(const QColor& actual, const QColor& expected)
-{
-    constexpr int tolerance = 2;
-    const bool close = std::abs(actual.red() - expected.red()) <= tolerance &&
-                       std::abs(actual.green() - expected.green()) <= tolerance &&
-                       std::abs(actual.blue() - expected.blue()) <= tolerance && actual.alpha() == expected.alpha();
-    if (close) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.name(QColor::HexArgb).toStdString() << " is not "
-                                         << expected.name(QColor::HexArgb).toStdString();
-}
-
-void tapDisc(ActionButton& button)
-{
-    QTest::mouseClick(&button, Qt::LeftButton, {}, button.disc().center().toPoint());
-}
-
-class GamepadRowTest : public ::testing::Test {
-protected:
-    GamepadRowTest()
-    {
-        container.setAutoFillBackground(true);
-        auto palette = container.palette();
-        palette.setColor(QPalette::Window, grey);
-        container.setPalette(palette);
-        containerLayout->setContentsMargins(0, 0, 0, 0);
-    }
-
-    GamepadViewController& controller() { return dynamic_cast<GamepadViewController&>(*flow->viewControllable()); }
-
-    // The row in its container, on screen.
-    QWidget& shownRow()
-    {
-        auto& view = controller().view();
-        if (view.parentWidget() != &container) containerLayout->addWidget(&view);
-        container.resize(375, static_cast<int>(GamepadViewController::rowHeight));
-        container.show();
-        QApplication::processEvents();
-        return view;
-    }
-
-    ActionButton& button(const std::string& kind)
-    {
-        auto* found = controller().view().findChild<ActionButton*>(QString::fromStdString(kind + "Button"));
-        EXPECT_NE(found, nullptr) << kind;
-        return *found;
-    }
-
-    // The buttons shown, left to right.
-    std::vector<std::string> shownButtons()
-    {
-        std::vector<std::string> shown;
-        std::ranges::copy_if(everyButton, std::back_inserter(shown),
-                             [&](const std::string& kind) { return !button(kind).isHidden(); });
-        std::ranges::sort(shown, {}, [&](const std::string& kind) { return button(kind).x(); });
-        return shown;
-    }
-
-    // The row in its container, one pixel per point.
-    QImage rendering()
-    {
-        shownRow();
-        return renderWidget(container, container.size(), 1);
-    }
-
-    const std::shared_ptr<ManualMainQueue> queue = std::make_shared<ManualMainQueue>();
-    std::shared_ptr<RecordingListener> listener = std::make_shared<RecordingListener>();
-    const CurrentValueSubject<Config> config{Config{}};
-    // The screen's place for the row. Made before the flow, so the row's view is gone before it.
-    QWidget container;
-    QHBoxLayout* const containerLayout = new QHBoxLayout(&container);
-    std::shared_ptr<GamepadModuleBridgingFlow> flow = QtGamepadBuilder(queue).build(listener, config);
-};
+using namespace zeruv::testing;
 
 TEST_F(GamepadRowTest, ShowsTheButtonsTheConfigurationOffers)
 {
@@ -181,6 +75,59 @@ TEST_F(GamepadRowTest, LinesUpRoundButtonsOfTwoSizesInTheMiddleOfTheRow)
     const int left = button("rewind").geometry().left();
     const int right = row.width() - 1 - button("boost").geometry().right();
     EXPECT_LE(std::abs(left - right), 1);
+}
+
+TEST_F(GamepadRowTest, AssistiveToolsSeeButtonsAndTabGoesAlongTheRowRingingEach)
+{
+    config.send(everythingOffered);
+    shownRow();
+    QApplication::setActiveWindow(&container);
+    button("rewind").setFocus(Qt::TabFocusReason);
+
+    std::vector<std::string> visited{"rewind"};
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget()->objectName().chopped(6).toStdString());
+    }
+
+    EXPECT_EQ(visited, everyButton);
+    for (const auto& kind : everyButton) {
+        auto* seen = QAccessible::queryAccessibleInterface(&button(kind));
+        EXPECT_EQ(seen->role(), QAccessible::PushButton) << kind;
+    }
+    auto& boost = button("boost");
+    const QPoint onTheRing =
+        (boost.disc().topLeft() + QPointF(boost.disc().width() / 2, -FocusRing::gap - FocusRing::width / 2)).toPoint();
+    EXPECT_EQ(renderWidget(boost, boost.size(), 1).pixelColor(onTheRing), toQColor(FocusRing::color));
+}
+
+TEST_F(GamepadRowTest, RightToLeftTheRowRunsFromTheRightAndTheRewindArrowTurnsAround)
+{
+    config.send(everythingOffered);
+    shownRow();
+    const auto drawn = [this](const std::string& kind) {
+        auto& b = button(kind);
+        return renderWidget(b, b.size(), 1);
+    };
+    const QImage rewind = drawn("rewind");
+    const QImage like = drawn("like");
+
+    container.setLayoutDirection(Qt::RightToLeft);
+    QApplication::processEvents();
+
+    EXPECT_EQ(shownButtons(), (std::vector<std::string>{"boost", "like", "zing", "pass", "rewind"}));
+    EXPECT_EQ(drawn("like"), like);
+    EXPECT_NE(drawn("rewind"), rewind);
+    // Mirrored the way the image would be, but for the odd edge pixel drawn on the other side.
+    const QImage mirrored = rewind.mirrored(true, false).convertToFormat(QImage::Format_ARGB32);
+    const QImage turned = drawn("rewind").convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < turned.height(); ++y) {
+        for (int x = 0; x < turned.width(); ++x) {
+            if (!near(turned.pixelColor(x, y), mirrored.pixelColor(x, y))) ++differing;
+        }
+    }
+    EXPECT_LE(differing, turned.width() * turned.height() / 100);
 }
 
 TEST_F(GamepadRowTest, ATapOrAnActivationKeyTellsTheListenerOfThatButtonOnce)
@@ -349,7 +296,7 @@ TEST(QtGamepadFlowTest, AsksForTheRowsHeightAndLeavesNothingAliveOnceEndedAndRel
     const auto listener = std::make_shared<RecordingListener>();
     {
         const CurrentValueSubject<Config> config{everythingOffered};
-        const auto flow = QtGamepadBuilder(queue).build(listener, config);
+        const auto flow = QtGamepadBuilder(queue, std::make_shared<DefaultVOV>()).build(listener, config);
         EXPECT_EQ(flow->height(), 88);
         flow->start();
         auto* like = dynamic_cast<GamepadViewController&>(*flow->viewControllable())
