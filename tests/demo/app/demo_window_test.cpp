@@ -1,0 +1,205 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "audio/anthem/qt/circular_track_player_view.h"
+#include "demo/app/demo_window.h"
+#include "host/analytics/recording_analytics_service.h"
+#include "host/share/share_activity_type.h"
+#include "views/qt/brand_font.h"
+
+namespace zeruv {
+namespace {
+
+// Runs the event loop until `done` holds, for at most a generous while: the anthem plays for real
+// and the share link comes from a made-up server after a pause.
+bool waitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 20'000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// The first widget of its type in `root`, for views without Qt's type information of their own.
+template <class Widget>
+Widget* find(QWidget& root)
+{
+    for (auto* widget : root.findChildren<QWidget*>()) {
+        if (auto* found = dynamic_cast<Widget*>(widget)) return found;
+    }
+    return nullptr;
+}
+
+template <class Widget = QAbstractButton>
+Widget* visible(QWidget& root, const QString& name)
+{
+    for (auto* widget : root.findChildren<Widget*>(name)) {
+        if (widget->isVisible()) return widget;
+    }
+    return nullptr;
+}
+
+// The demo as a person uses it: the bundled profiles, with their generated photos and previews,
+// the viewer's data in a folder of its own, and no sound.
+class DemoWindowTest : public ::testing::Test {
+protected:
+    DemoWindow& open(const DemoSettings& settings = {.locale = "en_US", .timeZone = "Europe/Berlin"},
+                     const std::filesystem::path& fixtures = ZERUV_DEMO_FIXTURES_DIR)
+    {
+        const DemoEnvironment environment{.fixtures = fixtures,
+                                          .assets = ZERUV_DEMO_ASSETS_DIR,
+                                          .translations = ZERUV_TRANSLATIONS_DIR,
+                                          .data = data.path().toStdString(),
+                                          .recordsDelay = std::chrono::milliseconds(0),
+                                          .analytics = analytics};
+        window = std::make_unique<DemoWindow>(environment, settings,
+                                              loadDemoCatalog(environment.fixtures, environment.assets), true);
+        window->show();
+        return *window;
+    }
+
+    void openProfile(const std::string& name)
+    {
+        ASSERT_TRUE(window->openProfile(name));
+        if (auto& records = window->showing()->records) records->wait();
+        QCoreApplication::processEvents();
+    }
+
+    bool sent(std::string_view event) const
+    {
+        for (const auto& recorded : analytics->events()) {
+            if (recorded.typeName == event) return true;
+        }
+        return false;
+    }
+
+    // The demo sets the application's text size and direction for its settings; other tests expect
+    // the defaults.
+    void TearDown() override
+    {
+        window.reset();
+        setTextScale(1);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    QTemporaryDir data;
+    const std::shared_ptr<RecordingAnalyticsService> analytics = std::make_shared<RecordingAnalyticsService>();
+    std::unique_ptr<DemoWindow> window;
+};
+
+TEST_F(DemoWindowTest, APersonPlaysTheAnthemSharesReportsAndCloses)
+{
+    open();
+    openProfile("ana");
+
+    CircularTrackPlayerView* player = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (player = find<CircularTrackPlayerView>(*window)) != nullptr; }));
+    QTest::mouseClick(player, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return player->state() == CircularTrackPlayerState::playing; }));
+
+    auto* share = visible(*window, QStringLiteral("recommend_to_friend_button"));
+    ASSERT_NE(share, nullptr);
+    share->click();
+    QAbstractButton* copy = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        copy = visible(*window, QStringLiteral("shareTarget:") +
+                                    QString::fromLatin1(ShareActivityType::copyToPasteboard.data()));
+        return copy != nullptr;
+    }));
+    copy->click();
+    EXPECT_TRUE(waitUntil([&] { return sent("ProfileDetail.ProfileShare"); }));
+
+    auto* report = visible(*window, QStringLiteral("reportButton"));
+    ASSERT_NE(report, nullptr);
+    report->click();
+    QRadioButton* reason = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (reason = visible<QRadioButton>(*window, {})) != nullptr; }));
+    reason->click();
+    auto* send = visible(*window, QStringLiteral("sendButton"));
+    ASSERT_NE(send, nullptr);
+    send->click();
+    EXPECT_TRUE(waitUntil([&] { return window->showing() == nullptr; })) << "a sent report returns to the list";
+
+    openProfile("bruno");
+    auto* close = visible(*window, QStringLiteral("doneButton"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_TRUE(waitUntil([&] { return window->showing() == nullptr; }));
+}
+
+TEST_F(DemoWindowTest, ABrokenFixtureIsNamedAndTheOtherProfilesStillOpen)
+{
+    const std::filesystem::path fixtures = data.filePath(QStringLiteral("fixtures")).toStdString();
+    std::filesystem::create_directories(fixtures / "profiles");
+    for (const auto* file : {"viewer.json", "switches.json", "profiles/bruno.json"}) {
+        std::filesystem::copy_file(std::filesystem::path(ZERUV_DEMO_FIXTURES_DIR) / file, fixtures / file);
+    }
+    std::ofstream(fixtures / "profiles" / "broken.json") << R"({"userID": "x", "firstName": )";
+
+    open({.locale = "en_US", .timeZone = "Europe/Berlin"}, fixtures);
+
+    ASSERT_EQ(window->catalog().problems.size(), 1U);
+    EXPECT_EQ(window->catalog().problems[0].file.filename(), "broken.json");
+    bool named = false;
+    for (const auto* label : window->findChildren<QLabel*>()) {
+        named = named || (label->isVisible() && label->text().contains(QStringLiteral("broken.json")));
+    }
+    EXPECT_TRUE(named) << "the list names the file left out";
+    openProfile("bruno");
+    EXPECT_NE(window->showing(), nullptr);
+}
+
+TEST_F(DemoWindowTest, EveryControlOfTheScreenHasANameAndARoleForAssistiveTools)
+{
+    open();
+    openProfile("ana");
+    ASSERT_TRUE(waitUntil([&] { return find<CircularTrackPlayerView>(*window) != nullptr; }));
+
+    int controls = 0;
+    for (auto* widget : window->showing()->screen.view().findChildren<QWidget*>()) {
+        // Scroll areas take the focus only to scroll what they hold; they are no controls.
+        if (!widget->isVisibleTo(window.get()) || widget->focusPolicy() == Qt::NoFocus ||
+            qobject_cast<QAbstractScrollArea*>(widget))
+            continue;
+        ++controls;
+        auto* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr) << widget->metaObject()->className();
+        const auto name = accessible->text(QAccessible::Name);
+        EXPECT_FALSE(name.trimmed().isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        EXPECT_NE(accessible->role(), QAccessible::Client)
+            << widget->metaObject()->className() << " " << name.toStdString();
+    }
+    EXPECT_GE(controls, 10) << "close, more options, carousel, anthem, share, report and the action buttons";
+}
+
+TEST_F(DemoWindowTest, EscapeReturnsToTheList)
+{
+    open();
+    openProfile("mei");
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+
+    EXPECT_EQ(window->showing(), nullptr);
+}
+
+} // namespace
+} // namespace zeruv
