@@ -1,6 +1,8 @@
 #include "demo/app/demo_window.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <QActionGroup>
 #include <QKeyEvent>

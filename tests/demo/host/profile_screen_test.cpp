@@ -13,6 +13,7 @@
 
 #include "adapters/qt/share/desktop_share_activities.h"
 #include "demo/app/demo_environment.h"
+#include "demo/app/screen_listener.h"
 #include "demo/host/profile_screen.h"
 #include "foundations/node/leak_tracker.h"
 #include "foundations/node/support/no_leaked_nodes.h"
@@ -30,18 +31,6 @@ namespace zeruv {
 namespace {
 
 using namespace zeruv::testing;
-
-// A screen nobody listens to.
-class IgnoringListener final : public ProfileDetailListener {
-public:
-    void profileDetailDidTapClose() override {}
-    void profileDetailDidCompleteReport() override {}
-    void profileDetailDidTapRewind() override {}
-    void profileDetailDidTapPass() override {}
-    void profileDetailDidTapZing() override {}
-    void profileDetailDidTapLike() override {}
-    void profileDetailDidTapBoost() override {}
-};
 
 // The whole screen as the demo host builds it: the module's entry builder over the host's Qt
 // views, the photo carousel and the action-button row, with photos read from files. Motion is
@@ -142,7 +131,8 @@ protected:
     QWidget window;
     const std::shared_ptr<RecordingAnalyticsService> analytics = std::make_shared<RecordingAnalyticsService>();
     std::shared_ptr<QtHost> host;
-    const std::shared_ptr<IgnoringListener> listener = std::make_shared<IgnoringListener>();
+    // Nobody acts on what the user decides here.
+    const std::shared_ptr<ScreenListener> listener = std::make_shared<ScreenListener>([](std::string_view) {});
     std::unique_ptr<ProfileScreen> screen;
 };
 
