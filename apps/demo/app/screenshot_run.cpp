@@ -2,21 +2,16 @@
 
 #include <cstdio>
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+
+#include "views/qt/settle_layout.h"
 
 namespace zeruv {
 
 namespace {
 
 constexpr double devicePixelRatio = 2;
-
-// Runs what the main queue holds; the views draw what has arrived.
-void settle()
-{
-    for (int round = 0; round < 8; ++round) QCoreApplication::processEvents();
-}
 
 QImage render(QWidget& window)
 {
@@ -37,9 +32,10 @@ bool renderScreenshots(DemoWindow& window, const std::filesystem::path& director
     window.show();
     for (const auto& profile : window.catalog().profiles) {
         window.openProfile(profile.name);
-        settle();
+        // Runs what the main queue holds, so the views draw what has arrived.
+        settleLayout(window);
         if (auto& records = window.showing()->records) records->wait();
-        settle();
+        settleLayout(window);
         const auto file = directory / (profile.name + ".png");
         if (!render(window).save(QString::fromStdString(file.string()), "PNG")) {
             std::fprintf(stderr, "demo: cannot write %s\n", file.c_str());

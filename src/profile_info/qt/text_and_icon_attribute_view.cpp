@@ -14,6 +14,8 @@ TextAndIconAttributeView::TextAndIconAttributeView(std::shared_ptr<MainQueue> ma
 {
     textLabel_->setFont(brandFont({18, FontWeight::medium}));
     textLabel_->setTextColor(Color{0, 0, 0, 1});
+    // A long job or school wraps rather than running past the section at large text sizes.
+    textLabel_->setWordWrap(true);
     imageView_->setFixedSize(iconSide, iconSide);
     imageView_->setAlignment(Qt::AlignCenter);
 

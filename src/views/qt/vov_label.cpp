@@ -71,6 +71,17 @@ QSize VOVLabel::minimumSizeHint() const
     return size;
 }
 
+QSize VOVLabel::sizeHint() const
+{
+    if (!wordWrap() || text().isEmpty()) return QLabel::sizeHint();
+    // Measured as QLabel measures when it wraps, so this width never breaks the line.
+    const auto oneLine =
+        fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::TextExpandTabs, text());
+    const auto margins = contentsMargins();
+    const auto width = oneLine.width() + margins.left() + margins.right() + 2 * margin();
+    return {width, heightForWidth(width)};
+}
+
 void VOVLabel::paintEvent(QPaintEvent* event)
 {
     if (!shrinks()) {

@@ -33,6 +33,9 @@ public:
     QFont fittedFont() const;
 
     QSize minimumSizeHint() const override;
+    // A label that wraps asks for the width of its text on one line, and wraps only when given
+    // less; its height then follows the width it is given.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,10 +17,13 @@
 #include <gtest/gtest.h>
 
 #include "audio/anthem/qt/circular_track_player_view.h"
+#include "demo/app/demo_options.h"
 #include "demo/app/demo_window.h"
 #include "host/analytics/recording_analytics_service.h"
 #include "host/share/share_activity_type.h"
 #include "views/qt/brand_font.h"
+#include "views/qt/support/golden_images.h"
+#include "views/qt/vov_label.h"
 
 namespace zeruv {
 namespace {
@@ -55,6 +58,24 @@ Widget* visible(QWidget& root, const QString& name)
         if (widget->isVisible()) return widget;
     }
     return nullptr;
+}
+
+// The shown labels whose text does not fit them, other than those made to shrink and end in an
+// ellipsis (the name).
+std::vector<std::string> cutLabels(QWidget& root)
+{
+    std::vector<std::string> cut;
+    for (auto* label : root.findChildren<QLabel*>()) {
+        const auto* vovLabel = dynamic_cast<VOVLabel*>(label);
+        if (!label->isVisibleTo(&root) || label->text().isEmpty() ||
+            (vovLabel != nullptr && vovLabel->minimumScaleFactor() < 1))
+            continue;
+        const auto area = label->contentsRect();
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->fontMetrics().horizontalAdvance(label->text()) <= area.width();
+        if (!fits) cut.push_back(label->text().toStdString());
+    }
+    return cut;
 }
 
 // The demo as a person uses it: the bundled profiles, with their generated photos and previews,
@@ -199,6 +220,26 @@ TEST_F(DemoWindowTest, EscapeReturnsToTheList)
     QTest::keyClick(window.get(), Qt::Key_Escape);
 
     EXPECT_EQ(window->showing(), nullptr);
+}
+
+TEST_F(DemoWindowTest, InArabicTheScreenIsMirroredAsRecorded)
+{
+    open({.locale = "ar", .timeZone = "Asia/Riyadh"});
+    openProfile("leila");
+
+    EXPECT_EQ(window->showing()->screen.view().layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(GoldenImages::fromEnvironment().check(renderWidget(*window, DemoWindow::phoneSize), "demo_arabic"));
+}
+
+TEST_F(DemoWindowTest, AtTheLargestTextSizeNothingIsCut)
+{
+    open({.locale = "en_GB", .timeZone = "Europe/London", .textScale = maximumTextScale});
+    openProfile("mei");
+    // Tall enough for the whole column, so every section is laid out and drawn.
+    const auto rendering = renderWidget(window->showing()->screen.view(), {DemoWindow::phoneSize.width(), 2600});
+
+    EXPECT_EQ(cutLabels(window->showing()->screen.view()), std::vector<std::string>{});
+    EXPECT_TRUE(GoldenImages::fromEnvironment().check(rendering, "demo_largest_text"));
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <QApplication>
 #include <QWidget>
+
+#include "views/qt/settle_layout.h"
 
 namespace zeruv {
 
@@ -53,9 +54,7 @@ QImage renderWidget(QWidget& widget, QSize size, double devicePixelRatio)
     widget.resize(size);
     if (widget.isWindow() && !widget.isVisible()) widget.show();
     widget.resize(size);
-    // Layout requests and deferred shows are posted events.
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
+    settleLayout(widget);
 
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
