@@ -172,6 +172,7 @@ bool DemoWindow::openProfile(const std::string& name)
     showing_ = backend_->open(*found, demoScreenConfig(), listener_);
     screenPage_->layout()->addWidget(&showing_->screen.view());
     pages_->setCurrentWidget(screenPage_);
+    swipeDown_ = std::make_unique<SwipeDownToClose>(showing_->screen.view(), [this] { closeProfile(); });
     showing_->screen.view().setFocus();
     return true;
 }
@@ -179,6 +180,7 @@ bool DemoWindow::openProfile(const std::string& name)
 void DemoWindow::closeProfile()
 {
     if (!showing_) return;
+    swipeDown_.reset();
     auto& view = showing_->screen.view();
     view.hide();
     view.setParent(nullptr);

@@ -8,6 +8,7 @@
 #include "demo/app/demo_backend.h"
 #include "demo/app/demo_environment.h"
 #include "demo/app/screen_listener.h"
+#include "demo/app/swipe_down_to_close.h"
 
 class QListWidget;
 class QStackedLayout;
@@ -15,8 +16,8 @@ class QStackedLayout;
 namespace zeruv {
 
 // The demo's phone-sized window: the list of bundled profiles, with the settings menu (language,
-// time zone, text size, motion); opening one shows its screen, and closing it, Esc, or an action
-// button returns to the list. Changing a setting makes a new host for the new settings.
+// time zone, text size, motion); opening one shows its screen, and closing it, swiping it down from
+// its top, Esc, or an action button returns to the list. Changing a setting makes a new host for the new settings.
 class DemoWindow final : public QWidget {
 public:
     static constexpr QSize phoneSize{390, 844};
@@ -53,6 +54,7 @@ private:
     QListWidget* list_ = nullptr;
     QWidget* screenPage_ = nullptr;
     std::unique_ptr<DemoShowing> showing_;
+    std::unique_ptr<SwipeDownToClose> swipeDown_;
 };
 
 } // namespace zeruv

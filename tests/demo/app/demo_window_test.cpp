@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "host/analytics/recording_analytics_service.h"
 #include "host/share/share_activity_type.h"
 #include "views/qt/brand_font.h"
+#include "views/qt/settle_layout.h"
 #include "views/qt/support/golden_images.h"
 #include "views/qt/vov_label.h"
 
@@ -101,7 +103,7 @@ protected:
     {
         ASSERT_TRUE(window->openProfile(name));
         if (auto& records = window->showing()->records) records->wait();
-        QCoreApplication::processEvents();
+        settleLayout(*window);
     }
 
     bool sent(std::string_view event) const
@@ -221,6 +223,54 @@ TEST_F(DemoWindowTest, EscapeReturnsToTheList)
 
     EXPECT_EQ(window->showing(), nullptr);
 }
+
+// A left-button drag from `from` through the middle to `to`, in the window's coordinates, sent to
+// the widget under `from` as the windowing system would.
+void drag(QWidget& window, QPoint from, QPoint to)
+{
+    QWidget* target = window.childAt(from);
+    ASSERT_NE(target, nullptr);
+    const auto send = [&](QEvent::Type type, QPoint at) {
+        const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const auto held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, target->mapFrom(&window, at), window.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    send(QEvent::MouseButtonPress, from);
+    send(QEvent::MouseMove, (from + to) / 2);
+    send(QEvent::MouseMove, to);
+    send(QEvent::MouseButtonRelease, to);
+    QCoreApplication::processEvents();
+}
+
+struct SwipeCase {
+    const char* name;
+    QPoint by;
+    bool scrolledDownFirst;
+    bool closes;
+};
+
+class DemoWindowSwipeTest : public DemoWindowTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(DemoWindowSwipeTest, OnlyAFarDragDownFromTheTopClosesTheScreen)
+{
+    open();
+    openProfile("mei");
+    const QPoint start(195, 560);
+    if (GetParam().scrolledDownFirst) drag(*window, {195, 640}, {195, 240});
+
+    drag(*window, start, start + GetParam().by);
+
+    EXPECT_EQ(window->showing() == nullptr, GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, DemoWindowSwipeTest,
+                         ::testing::Values(SwipeCase{"FarDownFromTheTop", {0, 200}, false, true},
+                                           SwipeCase{"ShortDown", {0, 60}, false, false},
+                                           SwipeCase{"Up", {0, -200}, false, false},
+                                           SwipeCase{"MostlySideways", {190, 130}, false, false},
+                                           SwipeCase{"FarDownWhileScrolledDown", {0, 200}, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DemoWindowTest, InArabicTheScreenIsMirroredAsRecorded)
 {
