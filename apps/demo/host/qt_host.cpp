@@ -102,7 +102,8 @@ QtHost::QtHost(QtHostSettings settings)
       navigator_(std::make_shared<QtViewControllableNavigator>(*settings.window, mainQueue_, motion_)),
       userReportBuilder_(std::make_shared<QtUserReportBuilder>(mainQueue_)),
       reportingViews_(std::make_shared<QtReportingViewControllableFactory>()),
-      instagramCollectionPlugin_(std::make_shared<NoInstagramCollection>()),
+      instagramCollectionPlugin_(settings.instagramCollection ? settings.instagramCollection
+                                                              : std::make_shared<NoInstagramCollection>()),
       gamepadBuilder_(std::make_shared<QtGamepadBuilder>(mainQueue_, vov_))
 {}
 

@@ -45,6 +45,8 @@ struct QtHostSettings {
     std::shared_ptr<const ClockProtocol> clock{};
     std::shared_ptr<ImageService> images{};
     std::shared_ptr<AnalyticsService> analytics{};
+    // The host's Instagram collection section; none when not set.
+    std::shared_ptr<InstagramCollectionPlugin> instagramCollection{};
 };
 
 // The host application around the screen on the desktop: Qt views and presentation over the

@@ -20,9 +20,11 @@
 #include "audio/anthem/qt/circular_track_player_view.h"
 #include "demo/app/demo_options.h"
 #include "demo/app/demo_window.h"
+#include "demo/host/instagram/instagram_photo_tile.h"
 #include "host/analytics/recording_analytics_service.h"
 #include "host/share/share_activity_type.h"
 #include "views/qt/brand_font.h"
+#include "views/qt/image_view.h"
 #include "views/qt/settle_layout.h"
 #include "views/qt/support/golden_images.h"
 #include "views/qt/vov_label.h"
@@ -166,6 +168,31 @@ TEST_F(DemoWindowTest, APersonPlaysTheAnthemSharesReportsAndCloses)
     ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_TRUE(waitUntil([&] { return window->showing() == nullptr; }));
+}
+
+TEST_F(DemoWindowTest, AChosenInstagramPhotoOpensInTheViewerUntilDismissed)
+{
+    open();
+    openProfile("ana");
+
+    std::vector<InstagramPhotoTile*> tiles;
+    for (auto* widget : window->findChildren<QWidget*>()) {
+        if (auto* tile = dynamic_cast<InstagramPhotoTile*>(widget); tile != nullptr && tile->isVisibleTo(window.get()))
+            tiles.push_back(tile);
+    }
+    ASSERT_EQ(tiles.size(), 5U) << "every Instagram photo of the fixture";
+    EXPECT_EQ(tiles[1]->accessibleName(), QStringLiteral("Instagram photo 2 of 5"));
+    tiles[1]->click();
+
+    QAbstractButton* dismiss = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dismiss = visible(*window, QStringLiteral("dismissButton"))) != nullptr; }));
+    auto* photo = find<ImageView>(*dismiss->parentWidget());
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !photo->image().isNull(); })) << "the chosen photo shows behind the button";
+    dismiss->click();
+
+    EXPECT_TRUE(waitUntil([&] { return visible(*window, QStringLiteral("dismissButton")) == nullptr; }));
+    EXPECT_NE(window->showing(), nullptr) << "the profile stays open under the viewer";
 }
 
 TEST_F(DemoWindowTest, ABrokenFixtureIsNamedAndTheOtherProfilesStillOpen)
