@@ -82,19 +82,21 @@ QSize VOVLabel::sizeHint() const
     return {width, heightForWidth(width)};
 }
 
-void VOVLabel::paintEvent(QPaintEvent* event)
+// QLabel lines plain text up by the text's own direction; ours follows the layout direction, so
+// an English title in an Arabic screen starts at the right like everything around it. The text
+// still reads in its own direction.
+void VOVLabel::paintEvent(QPaintEvent* /*event*/)
 {
-    if (!shrinks()) {
-        QLabel::paintEvent(event);
-        return;
-    }
     QPainter painter(this);
+    drawFrame(&painter);
     const auto fitted = fittedFont();
     painter.setFont(fitted);
-    const auto area = contentsRect();
-    const auto shown = QFontMetrics(fitted).elidedText(text(), Qt::ElideRight, area.width());
-    const auto placement = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()));
-    style()->drawItemText(&painter, area, placement, palette(), isEnabled(), shown, foregroundRole());
+    const auto area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const auto shown = shrinks() ? QFontMetrics(fitted).elidedText(text(), Qt::ElideRight, area.width()) : text();
+    auto flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::AlignAbsolute |
+                 (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    if (wordWrap()) flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), shown, foregroundRole());
 }
 
 bool VOVLabel::shrinks() const

@@ -13,7 +13,8 @@ namespace zeruv {
 
 // A label of plain text (never markup, whatever the text holds), styled either directly or by
 // following design-system tokens of `vov`, which may change on any thread: the label applies them
-// on the thread of `mainQueue`. Single-line labels can shrink their font to fit.
+// on the thread of `mainQueue`. Single-line labels can shrink their font to fit. The text lines up
+// with the layout direction's leading edge (when aligned left), whatever its own direction.
 class VOVLabel : public QLabel {
 public:
     VOVLabel(std::shared_ptr<MainQueue> mainQueue, std::shared_ptr<const VOV> vov, QWidget* parent = nullptr);
