@@ -16,8 +16,11 @@ std::string shortDescription(const nlohmann::ordered_json& value)
     if (value.is_array()) return "an array";
     constexpr std::size_t limit = 40;
     std::string text = value.dump();
-    if (text.size() > limit) text = text.substr(0, limit) + "...";
-    return text;
+    if (text.size() <= limit) return text;
+    // Cut before a character, never inside one.
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
 }
 
 } // namespace

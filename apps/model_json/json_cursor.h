@@ -79,11 +79,12 @@ public:
 
     // Records `message` as the problem at this place.
     void fail(std::string message) const;
+    // Records "expected <what>", and an excerpt of the value found, printable, if there is one.
+    void failExpected(std::string_view what) const;
 
 private:
     // Checks the value is there and satisfies `test`; otherwise records "expected <what>".
     bool expect(bool (nlohmann::ordered_json::*test)() const noexcept, std::string_view what) const;
-    void failExpected(std::string_view what) const;
 
     const nlohmann::ordered_json* value_;
     nlohmann::ordered_json::json_pointer place_;

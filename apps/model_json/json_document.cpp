@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace zeruv {
 
@@ -32,25 +34,35 @@ std::string reasonOf(const std::string& what)
     return prefix == std::string::npos ? what : what.substr(prefix + 2);
 }
 
-// Reads the text without building it, keeping the first problem with its position.
+// Reads the text without building it, keeping the first problem: a syntax error with its
+// position, or a key repeated in one object with its place. The library would keep the last of
+// the repeated values without a word, and a value the author believes in would be ignored.
 class SyntaxCheck final : public nlohmann::json_sax<Json> {
 public:
     explicit SyntaxCheck(std::string_view text) : text_(text) {}
 
     const std::optional<ReadError>& error() const noexcept { return error_; }
 
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t& name) override
+    {
+        auto& object = levels_.back();
+        object.step = name;
+        if (object.keys.insert(name).second) return true;
+        error_ = ReadError{place(), "repeated key; a key may appear only once in an object"};
+        return false;
+    }
 
     bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) override
     {
@@ -59,7 +71,41 @@ public:
     }
 
 private:
+    // An object or array being read, and the step to the value in it read now.
+    struct Level {
+        bool isObject;
+        std::set<std::string, std::less<>> keys{};
+        std::string step{};
+        std::size_t nextIndex = 0;
+    };
+
+    bool value()
+    {
+        if (!levels_.empty() && !levels_.back().isObject)
+            levels_.back().step = std::to_string(levels_.back().nextIndex++);
+        return true;
+    }
+    bool open(bool isObject)
+    {
+        value();
+        levels_.push_back(Level{.isObject = isObject});
+        return true;
+    }
+    bool close()
+    {
+        levels_.pop_back();
+        return true;
+    }
+
+    std::string place() const
+    {
+        Json::json_pointer pointer;
+        for (const auto& level : levels_) pointer /= level.step;
+        return pointer.to_string();
+    }
+
     std::string_view text_;
+    std::vector<Level> levels_;
     std::optional<ReadError> error_;
 };
 

@@ -1,8 +1,9 @@
 #include "model_json/model_reader.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/url.h"
@@ -229,20 +230,27 @@ APIError readAPIError(const JsonCursor& cursor)
     return APIError{static_cast<int>(cursor["code"].integer(0, 999)), cursor["description"].string()};
 }
 
-std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor)
+Instant readInstant(const JsonCursor& cursor)
 {
     using namespace std::chrono;
     const std::string text = cursor.string();
-    int year = 0;
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    char zone = 0;
-    int length = 0;
-    const bool parsed = std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c%n", &year, &month, &day, &hour, &minute,
-                                    &second, &zone, &length) == 7 &&
-                        zone == 'Z' && static_cast<std::size_t>(length) == text.size();
-    const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
-    if (!parsed || !date.ok() || hour > 23 || minute > 59 || second > 59) {
-        if (cursor.present()) cursor.fail("expected a UTC time \"YYYY-MM-DDTHH:MM:SSZ\", found \"" + text + "\"");
+    // Exactly "YYYY-MM-DDTHH:MM:SSZ": no sign, no spaces, every field at its full width.
+    constexpr std::string_view shape = "dddd-dd-ddTdd:dd:ddZ";
+    const bool shaped = text.size() == shape.size() && std::ranges::equal(text, shape, [](char c, char wanted) {
+                            return wanted == 'd' ? c >= '0' && c <= '9' : c == wanted;
+                        });
+    const auto number = [&](std::size_t from, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = from; i < from + length; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int year = shaped ? number(0, 4) : 0;
+    const year_month_day date{std::chrono::year(year), std::chrono::month(shaped ? number(5, 2) : 0),
+                              std::chrono::day(shaped ? number(8, 2) : 0)};
+    const int hour = shaped ? number(11, 2) : 0, minute = shaped ? number(14, 2) : 0,
+              second = shaped ? number(17, 2) : 0;
+    if (!shaped || year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59) {
+        if (cursor.present()) cursor.failExpected("a UTC time \"YYYY-MM-DDTHH:MM:SSZ\" from year 0001");
         return {};
     }
     return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);

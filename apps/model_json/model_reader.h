@@ -7,6 +7,7 @@
 #include "host/api_error.h"
 #include "host/domain/interest.h"
 #include "host/domain/series.h"
+#include "host/instant.h"
 #include "model_json/json_cursor.h"
 #include "section_contract/config/profile_detail_config.h"
 #include "section_contract/data/profile_detail_anthem.h"
@@ -31,6 +32,6 @@ std::vector<Interest> readInterests(const JsonCursor& cursor);
 // A backend failure, `{"code", "description"}`; the caller checks for other fields.
 APIError readAPIError(const JsonCursor& cursor);
 // A UTC instant written "YYYY-MM-DDTHH:MM:SSZ".
-std::chrono::system_clock::time_point readInstant(const JsonCursor& cursor);
+Instant readInstant(const JsonCursor& cursor);
 
 } // namespace zeruv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include "host/instant.h"
 
 namespace zeruv {
 
@@ -9,7 +9,7 @@ class ClockProtocol {
 public:
     virtual ~ClockProtocol() = default;
 
-    virtual std::chrono::system_clock::time_point now() const = 0;
+    virtual Instant now() const = 0;
 };
 
 } // namespace zeruv

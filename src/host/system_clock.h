@@ -7,7 +7,7 @@ namespace zeruv {
 // The device's clock.
 class SystemClock final : public ClockProtocol {
 public:
-    std::chrono::system_clock::time_point now() const override { return std::chrono::system_clock::now(); }
+    Instant now() const override { return std::chrono::floor<Instant::duration>(std::chrono::system_clock::now()); }
 };
 
 } // namespace zeruv

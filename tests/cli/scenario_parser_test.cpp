@@ -308,6 +308,15 @@ TEST(ScenarioParser, NamesThePlaceAndWhatWasExpected)
         {"unknown time zone", changed("/host/timeZone", "Europe/Atlantis"), "/host/timeZone", "unknown time zone"},
         {"unknown locale", changed("/host/locale", "qq_ZZ"), "/host/locale", "unknown locale"},
         {"impossible clock", changed("/host/clock", "2023-02-29T00:00:00Z"), "/host/clock", "expected a UTC time"},
+        {"clock with a leading space", changed("/host/clock", " 2025-01-01T00:00:00Z"), "/host/clock",
+         "expected a UTC time"},
+        {"clock with a signed year", changed("/host/clock", "+025-01-01T00:00:00Z"), "/host/clock",
+         "expected a UTC time"},
+        {"clock with a one-digit month", changed("/host/clock", "2025-1-01T00:00:00Z"), "/host/clock",
+         "expected a UTC time"},
+        {"clock in the year 0", changed("/host/clock", "0000-01-01T00:00:00Z"), "/host/clock", "from year 0001"},
+        {"clock with a newline", changed("/host/clock", "2025-01-01T00:00:00Z\n"), "/host/clock",
+         "found \"2025-01-01T00:00:00Z\\n\""},
         {"unknown action button", changed("/timeline/4", json{{"action", "tapActionButton"}, {"button", "superlike"}}),
          "/timeline/4/button", "expected one of \"rewind\", \"pass\", \"zing\", \"like\", \"boost\""},
         {"open without the user", changed("/timeline/5/userId", std::nullopt), "/timeline/5/userId",
@@ -323,6 +332,62 @@ TEST(ScenarioParser, NamesThePlaceAndWhatWasExpected)
         EXPECT_THAT(scenario.error().message, HasSubstr(c.message)) << c.name;
         EXPECT_FALSE(scenario.error().position.has_value()) << c.name;
     }
+}
+
+TEST(ScenarioParser, ReadsTimesOfAnyYearTheCalendarKnows)
+{
+    using namespace std::chrono;
+    for (const auto& [text, instant] :
+         {std::pair{"0001-01-01T00:00:00Z", Instant(sys_days(year(1) / 1 / 1))},
+          std::pair{"1600-05-10T12:30:00Z", Instant(sys_days(year(1600) / 5 / 10) + 12h + 30min)},
+          std::pair{"2300-01-01T00:00:01Z", Instant(sys_days(year(2300) / 1 / 1) + 1s)},
+          std::pair{"9999-12-31T23:59:59Z", Instant(sys_days(year(9999) / 12 / 31) + 86399s)}}) {
+        auto scenario = validScenario();
+        scenario["host"]["clock"] = text;
+        const auto read = parseScenario(scenario.dump());
+        ASSERT_TRUE(read.has_value()) << text << ": " << describe(read.error());
+        EXPECT_EQ(read->host.clockStart, instant) << text;
+    }
+}
+
+TEST(ScenarioParser, RefusesAKeyRepeatedInOneObject)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string place;
+    };
+    const Case cases[] = {
+        {"at the top", R"({"timeline": [], "timeline": []})", "/timeline"},
+        {"in a step", R"({"timeline": [{"action": "wait", "ms": 1}, {"action": "wait", "ms": 1, "ms": 2}]})",
+         "/timeline/1/ms"},
+        {"after nested arrays", R"({"a": [[1], [2, {"k": 1, "k": 1}]]})", "/a/1/1/k"},
+        {"with a slash in it", R"({"x/y": 1, "x/y": 2})", "/x~1y"},
+    };
+    for (const Case& c : cases) {
+        const auto scenario = parseScenario(c.text);
+        ASSERT_FALSE(scenario.has_value()) << c.name;
+        EXPECT_EQ(scenario.error().place, c.place) << c.name;
+        EXPECT_THAT(scenario.error().message, HasSubstr("repeated key")) << c.name;
+    }
+    auto twice = validScenario();
+    EXPECT_TRUE(parseScenario(twice.dump()).has_value()) << "the same key in two objects is no repetition";
+}
+
+TEST(ScenarioParser, QuotesPlacesAndValuesPrintably)
+{
+    auto misspelt = validScenario();
+    misspelt["config"]["hide\nGamepad\x1b[31m"] = true;
+    const auto unknown = parseScenario(misspelt.dump());
+    ASSERT_FALSE(unknown.has_value());
+    EXPECT_EQ(placeOf(unknown.error()), "/config/hide\\nGamepad\\u001B[31m");
+
+    auto lengthy = validScenario();
+    // The excerpt's limit falls inside the first "é".
+    lengthy["config"]["shareProfile"] = std::string(38, 'a') + "\u00e9\u00e9\u00e9";
+    const auto wrong = parseScenario(lengthy.dump());
+    ASSERT_FALSE(wrong.has_value());
+    EXPECT_THAT(wrong.error().message, HasSubstr("\"" + std::string(38, 'a') + "..."));
 }
 
 TEST(ScenarioParser, GivesLineAndColumnOfSyntaxErrors)

@@ -23,8 +23,7 @@ std::unique_ptr<icu::Calendar> gregorianIn(const char* zone)
     return calendar;
 }
 
-std::optional<int> age(const char* calendarZone, const char* timeZone, std::chrono::system_clock::time_point now,
-                       std::chrono::system_clock::time_point birth)
+std::optional<int> age(const char* calendarZone, const char* timeZone, Instant now, Instant birth)
 {
     const auto calendar = gregorianIn(calendarZone);
     const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(timeZone));
@@ -36,8 +35,8 @@ struct Case {
     std::string name;
     const char* calendarZone;
     const char* timeZone;
-    std::chrono::system_clock::time_point now;
-    std::chrono::system_clock::time_point birth;
+    Instant now;
+    Instant birth;
     int years;
 };
 
@@ -65,6 +64,11 @@ TEST(CalculateAgeActionImp, CountsWholeYearsUpToTheStartOfTheViewersToday)
         {"leap day, 29 February of a leap year", "UTC", "UTC", utc(2028, 2, 29, 12), utc(2000, 2, 29), 28},
         {"born before 1970", "UTC", "UTC", utc(2026, 5, 10, 15), utc(1950, 5, 10), 76},
         {"born before 1970, day before", "UTC", "UTC", utc(2026, 5, 10, 15), utc(1950, 5, 11), 75},
+        // Beyond the years a nanosecond count in 64 bits reaches (1678 to 2262).
+        {"born centuries back", "UTC", "UTC", utc(2026, 5, 10, 15), utc(1600, 5, 10), 426},
+        {"born centuries back, day before", "UTC", "UTC", utc(2026, 5, 10, 15), utc(1600, 5, 11), 425},
+        {"clock after 2262", "UTC", "UTC", utc(2300, 5, 10, 15), utc(2270, 5, 11), 29},
+        {"clock in the last year", "Asia/Tokyo", "UTC", utc(9999, 12, 31, 12), utc(9950, 1, 1), 49},
         {"born later today", "UTC", "UTC", utc(2026, 5, 10, 15), utc(2026, 5, 10, 12), 0},
         {"born later this year", "UTC", "UTC", utc(2026, 5, 10, 15), utc(2026, 12, 1), 0},
         {"born a year and a half from now", "UTC", "UTC", utc(2026, 5, 10, 15), utc(2027, 11, 10), -1},

@@ -20,13 +20,13 @@ class StubCalculateAge final : public CalculateAgeAction {
 public:
     explicit StubCalculateAge(std::optional<int> age) : age_(age) {}
 
-    std::optional<int> operator()(std::chrono::system_clock::time_point birthdate) const override
+    std::optional<int> operator()(Instant birthdate) const override
     {
         calls.push_back(birthdate);
         return age_;
     }
 
-    mutable std::vector<std::chrono::system_clock::time_point> calls;
+    mutable std::vector<Instant> calls;
 
 private:
     std::optional<int> age_;

@@ -5,18 +5,19 @@
 
 #include "foundations/streams/manual_main_queue.h"
 #include "host/clock_protocol.h"
+#include "host/instant.h"
 
 namespace zeruv::cli {
 
 // The host's clock in a run: `start` at 0 ms, then as far on as the run's virtual time.
 class VirtualClock final : public ClockProtocol {
 public:
-    VirtualClock(std::chrono::system_clock::time_point start, std::shared_ptr<const ManualMainQueue> queue);
+    VirtualClock(Instant start, std::shared_ptr<const ManualMainQueue> queue);
 
-    std::chrono::system_clock::time_point now() const override;
+    Instant now() const override;
 
 private:
-    const std::chrono::system_clock::time_point start_;
+    const Instant start_;
     const std::shared_ptr<const ManualMainQueue> queue_;
 };
 

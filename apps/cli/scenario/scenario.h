@@ -13,6 +13,7 @@
 #include "host/analytics/profile_preview_exit_method.h"
 #include "host/api_error.h"
 #include "host/domain/series.h"
+#include "host/instant.h"
 #include "host/result.h"
 #include "model_json/switch_reader.h"
 #include "profile_detail/analytics/profile_open_for_user_property.h"
@@ -203,13 +204,13 @@ struct HostSettings {
     double statusBarHeight = 20;
     std::string currentUserID = "viewer"; // the signed-in user
     bool suppressWhisper = false;
-    bool whisperNote = false;                                        // the host has a note sent with a like to show
-    std::map<std::string, std::string, std::less<>> translations;    // by key, for every table
-    std::string locale = "en_US";                                    // the viewer's, as ICU names it
-    std::string timeZone = "UTC";                                    // the viewer's, an IANA name
-    std::chrono::system_clock::time_point clockStart = defaultStart; // the host's clock at 0 ms
-    AudioPreviews previews;                                          // what the host's player can play
-    ViewerChange viewer;                                             // the viewer's data stored before the screen opens
+    bool whisperNote = false;                                     // the host has a note sent with a like to show
+    std::map<std::string, std::string, std::less<>> translations; // by key, for every table
+    std::string locale = "en_US";                                 // the viewer's, as ICU names it
+    std::string timeZone = "UTC";                                 // the viewer's, an IANA name
+    Instant clockStart = defaultStart;                            // the host's clock at 0 ms
+    AudioPreviews previews;                                       // what the host's player can play
+    ViewerChange viewer;                                          // the viewer's data stored before the screen opens
 };
 
 // A whole run: how the screen is opened, the host around it and what happens, in virtual time

@@ -21,7 +21,7 @@ std::string fileName(const std::string& path)
 }
 
 // "YYYY-MM-DDTHH:MM:SSZ".
-std::string utcText(std::chrono::system_clock::time_point instant)
+std::string utcText(Instant instant)
 {
     using namespace std::chrono;
     const auto day = floor<days>(instant);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 
+#include "host/instant.h"
+
 namespace zeruv {
 
 class CalculateAgeAction {
@@ -11,7 +13,7 @@ public:
 
     // Whole years from `birthdate` to the start of the viewer's today, or none when they cannot
     // be computed.
-    virtual std::optional<int> operator()(std::chrono::system_clock::time_point birthdate) const = 0;
+    virtual std::optional<int> operator()(Instant birthdate) const = 0;
 };
 
 } // namespace zeruv

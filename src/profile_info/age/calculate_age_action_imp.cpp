@@ -8,7 +8,7 @@ namespace zeruv {
 
 namespace {
 
-UDate toUDate(std::chrono::system_clock::time_point instant)
+UDate toUDate(Instant instant)
 {
     return std::chrono::duration<double, std::milli>(instant.time_since_epoch()).count();
 }
@@ -40,7 +40,7 @@ CalculateAgeActionImp::CalculateAgeActionImp(std::shared_ptr<const ClockProtocol
     : clock_(std::move(clock)), calendar_(calendar.clone()), timeZone_(timeZone.clone())
 {}
 
-std::optional<int> CalculateAgeActionImp::operator()(std::chrono::system_clock::time_point birthdate) const
+std::optional<int> CalculateAgeActionImp::operator()(Instant birthdate) const
 {
     const auto today =
         calendar_ && timeZone_ ? startOfToday(*calendar_, *timeZone_, toUDate(clock_->now())) : std::nullopt;

@@ -6,6 +6,7 @@
 #include <unicode/timezone.h>
 
 #include "host/clock_protocol.h"
+#include "host/instant.h"
 #include "profile_info/age/calculate_age_action.h"
 
 namespace zeruv {
@@ -20,7 +21,7 @@ public:
     CalculateAgeActionImp(std::shared_ptr<const ClockProtocol> clock, const icu::Calendar& calendar,
                           const icu::TimeZone& timeZone);
 
-    std::optional<int> operator()(std::chrono::system_clock::time_point birthdate) const override;
+    std::optional<int> operator()(Instant birthdate) const override;
 
 private:
     const std::shared_ptr<const ClockProtocol> clock_;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "host/instant.h"
+
 namespace zeruv {
 
 class LocalizeAgeAction {
@@ -12,8 +14,7 @@ public:
 
     // The age as the viewer's locale writes the bare number, or none without a birth date or an
     // age.
-    virtual std::optional<std::string>
-    operator()(std::optional<std::chrono::system_clock::time_point> birthdate) const = 0;
+    virtual std::optional<std::string> operator()(std::optional<Instant> birthdate) const = 0;
 };
 
 } // namespace zeruv

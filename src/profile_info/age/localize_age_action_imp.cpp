@@ -9,8 +9,7 @@ LocalizeAgeActionImp::LocalizeAgeActionImp(std::shared_ptr<const CalculateAgeAct
     : calculateAge_(std::move(calculateAge)), numberFormatter_(std::move(numberFormatter))
 {}
 
-std::optional<std::string>
-LocalizeAgeActionImp::operator()(std::optional<std::chrono::system_clock::time_point> birthdate) const
+std::optional<std::string> LocalizeAgeActionImp::operator()(std::optional<Instant> birthdate) const
 {
     if (!birthdate) return std::nullopt;
     const auto age = (*calculateAge_)(*birthdate);

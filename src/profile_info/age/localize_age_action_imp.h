@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/instant.h"
 #include "host/localization/number_formatter.h"
 #include "profile_info/age/calculate_age_action.h"
 #include "profile_info/age/localize_age_action.h"
@@ -13,8 +14,7 @@ public:
     // `numberFormatter`: bound to the viewer's locale.
     LocalizeAgeActionImp(std::shared_ptr<const CalculateAgeAction> calculateAge, NumberFormatter numberFormatter);
 
-    std::optional<std::string>
-    operator()(std::optional<std::chrono::system_clock::time_point> birthdate) const override;
+    std::optional<std::string> operator()(std::optional<Instant> birthdate) const override;
 
 private:
     const std::shared_ptr<const CalculateAgeAction> calculateAge_;

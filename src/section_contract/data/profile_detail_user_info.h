@@ -7,13 +7,14 @@
 #include "host/color.h"
 #include "host/domain/match_attribution.h"
 #include "host/domain/user_badge_type.h"
+#include "host/instant.h"
 
 namespace zeruv {
 
 // What the identity section shows of a user.
 struct ProfileDetailUserInfo {
     std::optional<std::string> firstName{};
-    std::optional<std::chrono::system_clock::time_point> birthDate{};
+    std::optional<Instant> birthDate{};
     std::optional<MatchAttribution> matchAttribution{};
     std::optional<std::string> job{};
     std::optional<std::string> school{};

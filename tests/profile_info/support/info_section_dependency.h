@@ -7,6 +7,7 @@
 #include <unicode/calendar.h>
 #include <unicode/timezone.h>
 
+#include "host/instant.h"
 #include "host/localization/default_translation_bundle.h"
 #include "host/style/default_vov.h"
 #include "profile_info/fixed_clock.h"
@@ -20,8 +21,7 @@ namespace zeruv::testing {
 // clock stands at `now`. The locale may change between records.
 class InfoSectionDependency final : public ProfileInfoDependency {
 public:
-    explicit InfoSectionDependency(std::chrono::system_clock::time_point now = utc(2024, 6, 15, 12),
-                                   const std::string& timeZoneID = "UTC")
+    explicit InfoSectionDependency(Instant now = utc(2024, 6, 15, 12), const std::string& timeZoneID = "UTC")
         : timeZone_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZoneID))),
           clock_(std::make_shared<FixedClock>(now))
     {}
