@@ -1,5 +1,6 @@
 #include "adapters/gstreamer/playbin_pipeline.h"
 
+#include <mutex>
 #include <utility>
 
 #include <gst/gst.h>
@@ -116,17 +117,39 @@ std::optional<PlaybinEvent> event(GstMessage* message, GstElement* playbin)
     }
 }
 
-// What the bus's sync handler needs. GStreamer owns it and frees it once no thread can call the
-// handler any more.
-struct Relay {
-    GstElement* playbin; // not owned: the relay dies with the bus, which dies with the playbin
-    PlaybinPipeline::EventHandler onEvent;
+// What the bus's sync handler needs. The bus owns it and frees it when the bus itself goes: a
+// thread posting a message holds the bus, so no thread is inside the handler by then. Replacing
+// the handler instead would free it at once, under a streaming thread that had just entered it.
+// Closing it keeps the handler from reaching the pipeline's owner once the pipeline is gone.
+class Relay {
+public:
+    Relay(GstElement* playbin, PlaybinPipeline::EventHandler onEvent) : playbin_(playbin), onEvent_(std::move(onEvent))
+    {}
+
+    void hand(GstMessage* message)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!open_) return;
+        if (auto translated = event(message, playbin_)) onEvent_(std::move(*translated));
+    }
+
+    // Waits for a call under way to end; none follows.
+    void close()
+    {
+        const std::scoped_lock lock(mutex_);
+        open_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    bool open_ = true;
+    GstElement* playbin_; // not owned; read only while open, and the pipeline closes before it goes
+    PlaybinPipeline::EventHandler onEvent_;
 };
 
 GstBusSyncReply relay(GstBus*, GstMessage* message, gpointer data)
 {
-    const auto& relay = *static_cast<const Relay*>(data);
-    if (auto translated = event(message, relay.playbin)) relay.onEvent(std::move(*translated));
+    static_cast<Relay*>(data)->hand(message);
     // Nobody pops the bus: everything the player needs has been handed on.
     return GST_BUS_DROP;
 }
@@ -136,6 +159,7 @@ GstBusSyncReply relay(GstBus*, GstMessage* message, gpointer data)
 struct PlaybinPipeline::Handles {
     GstElement* playbin = nullptr;
     GstBus* bus = nullptr;
+    Relay* relay = nullptr; // owned by the bus
 };
 
 std::unique_ptr<PlaybinPipeline> PlaybinPipeline::make(AudioOutput output, EventHandler onEvent)
@@ -158,7 +182,8 @@ std::unique_ptr<PlaybinPipeline> PlaybinPipeline::make(AudioOutput output, Event
     auto handles = std::make_unique<Handles>();
     handles->playbin = playbin;
     handles->bus = gst_element_get_bus(playbin);
-    gst_bus_set_sync_handler(handles->bus, relay, new Relay{playbin, std::move(onEvent)},
+    handles->relay = new Relay(playbin, std::move(onEvent));
+    gst_bus_set_sync_handler(handles->bus, relay, handles->relay,
                              [](gpointer data) { delete static_cast<Relay*>(data); });
     return std::unique_ptr<PlaybinPipeline>(new PlaybinPipeline(std::move(handles)));
 }
@@ -167,9 +192,10 @@ PlaybinPipeline::PlaybinPipeline(std::unique_ptr<Handles> handles) : handles_(st
 
 PlaybinPipeline::~PlaybinPipeline()
 {
-    // Stops every streaming thread before the handler goes.
+    // Stops the streaming threads; one that GStreamer leaves running may still post, and finds
+    // the relay closed.
     gst_element_set_state(handles_->playbin, GST_STATE_NULL);
-    gst_bus_set_sync_handler(handles_->bus, nullptr, nullptr, nullptr);
+    handles_->relay->close();
     gst_object_unref(handles_->bus);
     gst_object_unref(handles_->playbin);
 }
