@@ -9,7 +9,7 @@
 #
 # The libraries get no copy: GCC 12 does not treat code inlined from a precompiled copy of the
 # standard headers as system code, so its false -Warray-bounds on std::string concatenation
-# becomes an error there (apps/model_json/json_cursor.cpp hits it).
+# becomes an error in code that compiles cleanly without the copy.
 include_guard(GLOBAL)
 
 set(ZERUV_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
