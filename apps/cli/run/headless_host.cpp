@@ -5,14 +5,16 @@
 #include "adapters/host_kit/fixed_host_settings.h"
 #include "cli/host/recording_file_manager.h"
 #include "cli/host/recording_modal_window.h"
+#include "cli/host/recording_navigator.h"
 #include "cli/host/table_translation_bundle.h"
 #include "cli/host/tracing_analytics_service.h"
 #include "cli/host/virtual_audio_player_service.h"
 #include "cli/host/virtual_clock.h"
 #include "cli/standins/stand_in_instagram_collection_plugin.h"
-#include "host/image/file_image_service.h"
+#include "cli/view/headless_profile_tagline_view.h"
+#include "cli/view/headless_profile_whisper_view.h"
+#include "cli/view/headless_section_view_factory.h"
 #include "host/storage/in_memory_value_store.h"
-#include "host/style/default_vov.h"
 
 namespace zeruv::cli {
 
@@ -29,12 +31,6 @@ std::shared_ptr<StandInSectionBuilder> makeInstagramSection(const Scenario& scen
     return std::make_shared<StandInSectionBuilder>(trace, ProfileSectionType::instagram, given->second);
 }
 
-std::shared_ptr<const icu::Calendar> makeCalendar(const icu::TimeZone& timeZone, const icu::Locale& locale)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    return std::shared_ptr<const icu::Calendar>(icu::Calendar::createInstance(timeZone, locale, status));
-}
-
 std::shared_ptr<InMemoryConfigService> makeConfigService(const Scenario& scenario)
 {
     auto service = std::make_shared<InMemoryConfigService>();
@@ -45,45 +41,66 @@ std::shared_ptr<InMemoryConfigService> makeConfigService(const Scenario& scenari
 } // namespace
 
 HeadlessHost::HeadlessHost(const Scenario& scenario, TraceWriter& trace, std::shared_ptr<ManualMainQueue> mainQueue)
-    : mainQueue_(std::move(mainQueue)), analyticsService_(std::make_shared<TracingAnalyticsService>(trace)),
-      configService_(makeConfigService(scenario)),
-      appService_(std::make_shared<FixedAppService>(windowWidth, scenario.host.statusBarHeight)),
+    : configService_(makeConfigService(scenario)),
       dataManager_(std::make_shared<ScriptedProfileDetailDataManager>(trace)),
-      infoDataManager_(std::make_shared<InMemoryInfoDataManager>()),
-      bioDataManager_(std::make_shared<InMemoryBioDataManager>()),
-      anthemDataManager_(std::make_shared<InMemoryAnthemDataManager>()),
-      shareUserDataManager_(std::make_shared<InMemoryShareUserDataManager>()),
-      shareCurrentUserDataManager_(std::make_shared<InMemoryShareCurrentUserDataManager>()),
-      imageService_(std::make_shared<FileImageService>()),
-      players_(std::make_shared<VirtualAudioPlayerServiceFactory>(trace, mainQueue_, scenario.host.previews)),
       viewer_(std::make_shared<ViewerStorage>(std::make_shared<InMemoryValueStore>(), scenario.host.currentUserID)),
-      viewerInterests_(viewer_->makeInterestsDataManager()), viewerSeries_(viewer_->makeSeriesDataManager()),
-      clock_(std::make_shared<VirtualClock>(scenario.host.clockStart, mainQueue_)),
-      locale_(scenario.host.locale.c_str()),
-      timeZone_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(scenario.host.timeZone))),
-      calendar_(makeCalendar(*timeZone_, locale_)), currentUser_(User{scenario.host.currentUserID}),
-      fileManager_(std::make_shared<RecordingFileManager>(trace, mainQueue_)),
-      translationBundle_(std::make_shared<TableTranslationBundle>(scenario.host.translations)),
-      localizer_(std::make_shared<Localizer>(translationBundle_, locale_)), vov_(std::make_shared<DefaultVOV>()),
-      themeConfig_(std::make_shared<ProfileThemeConfig>(std::nullopt)),
-      themeContext_(std::make_shared<NoThemeContext>()),
-      gamepadStyleDataProvider_(std::make_shared<FixedGamepadStyleProvider>(GamepadStyle::filled)),
-      whisperSuppressionProvider_(std::make_shared<FixedWhisperSuppressionProvider>(scenario.host.suppressWhisper)),
-      viewFactory_(std::make_shared<HeadlessViewFactory>(trace, mainQueue_)),
-      sectionViewFactory_(std::make_shared<HeadlessSectionViewFactory>(trace, mainQueue_)),
-      audioViewFactory_(std::make_shared<HeadlessAudioViewFactory>(trace, mainQueue_)),
-      modalWindow_(std::make_shared<RecordingModalWindow>(trace)),
-      navigator_(std::make_shared<RecordingNavigator>(trace, mainQueue_)),
+      viewFactory_(std::make_shared<HeadlessViewFactory>(trace, mainQueue)),
+      audioViewFactory_(std::make_shared<HeadlessAudioViewFactory>(trace, mainQueue)),
       userReportBuilder_(std::make_shared<StandInUserReportBuilder>(trace)),
-      reportingViewFactory_(std::make_shared<StandInReportingViewFactory>()),
       gamepadBuilder_(std::make_shared<StandInGamepadBuilder>(trace)),
-      taglineViews_(std::make_shared<HeadlessProfileTaglineViewFactory>(trace, mainQueue_)),
-      whisperViews_(std::make_shared<HeadlessProfileWhisperViewFactory>(trace)),
       shareSheets_(std::make_shared<HeadlessProfileShareViewFactory>(trace)),
       photoViewers_(std::make_shared<HeadlessInstagramPhotoViewerViewFactory>(trace)),
       instagram_(makeInstagramSection(scenario, trace)),
-      instagramCollectionPlugin_(std::make_shared<StandInInstagramCollectionPlugin>(instagram_))
+      dependency_(makeDependency(scenario, trace, std::move(mainQueue)))
 {}
+
+std::shared_ptr<ProfileDetailHostDependency>
+HeadlessHost::makeDependency(const Scenario& scenario, TraceWriter& trace,
+                             std::shared_ptr<ManualMainQueue> mainQueue) const
+{
+    const auto& host = scenario.host;
+    ProfileDetailHostServices services(mainQueue, host.currentUserID);
+    services.analyticsService = std::make_shared<TracingAnalyticsService>(trace);
+    services.configService = configService_;
+    services.appService = std::make_shared<FixedAppService>(windowWidth, host.statusBarHeight);
+    services.profileDetailDataManager = dataManager_;
+    services.profileDetailInfoDataManager = infoDataManager_;
+    services.profileDetailBioDataManager = bioDataManager_;
+    services.profileDetailAnthemDataManager = anthemDataManager_;
+    services.profileShareUserDataManager = shareUserDataManager_;
+    services.profileShareCurrentUserDataManager = shareCurrentUserDataManager_;
+    services.currentUserProfileInterestsDataManager = viewer_->makeInterestsDataManager();
+    services.currentUserExperiencesSeriesDataManager = viewer_->makeSeriesDataManager();
+    services.audioAVPlayerServiceFactory =
+        std::make_shared<VirtualAudioPlayerServiceFactory>(trace, mainQueue, host.previews);
+    services.clock = std::make_shared<VirtualClock>(host.clockStart, mainQueue);
+    services.fileManager = std::make_shared<RecordingFileManager>(trace, mainQueue);
+    services.whisperSuppressionProvider = std::make_shared<FixedWhisperSuppressionProvider>(host.suppressWhisper);
+    services.setViewer(icu::Locale(host.locale.c_str()), host.timeZone,
+                       std::make_shared<TableTranslationBundle>(host.translations));
+    services.instagramCollectionPlugin = std::make_shared<StandInInstagramCollectionPlugin>(instagram_);
+
+    const auto sectionViews = std::make_shared<HeadlessSectionViewFactory>(trace, mainQueue);
+    services.presentation = ProfileDetailPresentation{
+        .profileDetailViewFactory = viewFactory_,
+        .profileInfoViewFactory = sectionViews,
+        .profileBioViewFactory = sectionViews,
+        .profileAnthemViewFactory = audioViewFactory_,
+        .spotifyViewFactory = audioViewFactory_,
+        .profileInterestsViewFactory = sectionViews,
+        .profileExperiencesViewFactory = sectionViews,
+        .instagramPhotoViewerViewFactory = photoViewers_,
+        .profileTaglineViewFactory = std::make_shared<HeadlessProfileTaglineViewFactory>(trace, mainQueue),
+        .profileWhisperViewFactory = std::make_shared<HeadlessProfileWhisperViewFactory>(trace),
+        .profileShareViewFactory = shareSheets_,
+        .modalWindow = std::make_shared<RecordingModalWindow>(trace),
+        .viewControllableNavigator = std::make_shared<RecordingNavigator>(trace, mainQueue),
+        .userReportBuilder = userReportBuilder_,
+        .reportingViewControllableFactory = std::make_shared<StandInReportingViewFactory>(),
+        .gamepadBuilder = gamepadBuilder_,
+    };
+    return std::make_shared<ProfileDetailHostDependency>(std::move(services));
+}
 
 StandInSectionBuilder* HeadlessHost::section(ProfileSectionType type) const
 {

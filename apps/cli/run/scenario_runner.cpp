@@ -83,7 +83,7 @@ private:
 
     void buildAndStart()
     {
-        ProfileDetailBuilderImp builder(host_);
+        ProfileDetailBuilderImp builder(host_->dependency());
         flow_ = builder.build(
             listener_, user_,
             GetProfileDetailConfigAction(std::make_shared<ProfileDetailConfigDataManagerImp>(scenario_.config)),

@@ -31,7 +31,7 @@ ProfileScreen::ProfileScreen(const std::shared_ptr<QtHost>& host, ProfileDetailC
     : carousel_(host->makePhotoCarousel())
 {
     user_->publish(profile);
-    ProfileDetailBuilderImp builder(host);
+    ProfileDetailBuilderImp builder(host->dependency());
     flow_ = builder.build(std::move(listener), user_,
                           GetProfileDetailConfigAction(std::make_shared<ProfileDetailConfigDataManagerImp>(config)),
                           ViewHandle(carousel_), nullptr);
