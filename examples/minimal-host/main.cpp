@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -100,17 +99,20 @@ int main(int argc, char** argv)
     const auto profile = std::make_shared<InMemoryUserDataManager>();
     profile->publish(ProfileDetailUser{
         .userID = "ada", .firstName = "Ada", .sortedMediaAssets = {{.url = photoURL, .width = 400, .height = 500}}});
-    info->records.publish("ada", ProfileDetailUserInfo{.firstName = "Ada", .job = "Engineer", .distanceInMiles = 3});
+    ProfileDetailUserInfo identity;
+    identity.firstName = "Ada";
+    identity.job = "Engineer";
+    identity.distanceInMiles = 3;
+    info->records.publish("ada", identity);
     bio->records.publish("ada", std::optional<std::string>("Writes programs for engines that do not exist yet."));
 
     const auto carousel = std::make_shared<PhotoCarouselView>(mainQueue, services.imageService);
     carousel->setPhotos({photoURL});
     const auto listener = std::make_shared<QuitOnClose>();
-    const ProfileDetailConfig config{.shareFrom = ProfileDetailShareFrom::recs,
-                                     .openFrom = ProfileDetailOpenFrom::recs,
-                                     .shareProfile = true,
-                                     .gamepadState = GamepadState::enabled,
-                                     .passButtonAvailable = true};
+    // Opened from the recommendations, with the share button and the action buttons.
+    ProfileDetailConfig config{};
+    config.shareProfile = true;
+    config.passButtonAvailable = true;
     const auto flow = builder.build(
         listener, profile, GetProfileDetailConfigAction(std::make_shared<ProfileDetailConfigDataManagerImp>(config)),
         ViewHandle(carousel), nullptr);
