@@ -79,6 +79,20 @@ TEST(CalculateAgeActionImp, CountsWholeYearsUpToTheStartOfTheViewersToday)
     }
 }
 
+// One action reuses its calendars from call to call: nothing of one count may reach the next.
+TEST(CalculateAgeActionImp, AnswersEveryCallAsAFreshActionWould)
+{
+    const Instant now = utc(2026, 5, 10, 4);
+    const auto calendar = gregorianIn("Etc/GMT+8");
+    const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+    const CalculateAgeActionImp calculateAge(std::make_shared<testing::FixedClock>(now), *calendar, *zone);
+
+    for (const Instant birth : {utc(2000, 5, 9, 15), utc(1600, 5, 11), utc(2028, 5, 10), utc(2000, 2, 29),
+                                utc(2000, 5, 8, 15), utc(2000, 5, 9, 15)}) {
+        EXPECT_EQ(calculateAge(birth), age("Etc/GMT+8", "Asia/Tokyo", now, birth));
+    }
+}
+
 TEST(CalculateAgeActionImp, KeepsItsOwnCopiesOfCalendarAndTimeZone)
 {
     auto calendar = gregorianIn("UTC");

@@ -47,7 +47,7 @@ TEST(LocalizeAgeActionImp, WritesTheBareNumberInTheLocalesDigitsWithoutGrouping)
     };
     for (const Case& c : cases) {
         const LocalizeAgeActionImp localizeAge(std::make_shared<StubCalculateAge>(c.age),
-                                               NumberFormatter(icu::Locale(c.locale)));
+                                               NumberFormatter::shared(icu::Locale(c.locale)));
         EXPECT_EQ(localizeAge(utc(2000, 5, 10)), c.text) << c.locale << " " << c.age;
     }
 }
@@ -55,7 +55,7 @@ TEST(LocalizeAgeActionImp, WritesTheBareNumberInTheLocalesDigitsWithoutGrouping)
 TEST(LocalizeAgeActionImp, PassesTheBirthDateToTheAgeAction)
 {
     const auto calculateAge = std::make_shared<StubCalculateAge>(25);
-    const LocalizeAgeActionImp localizeAge(calculateAge, NumberFormatter(icu::Locale("en_US")));
+    const LocalizeAgeActionImp localizeAge(calculateAge, NumberFormatter::shared(icu::Locale("en_US")));
 
     static_cast<void>(localizeAge(utc(2000, 5, 10)));
 
@@ -65,12 +65,12 @@ TEST(LocalizeAgeActionImp, PassesTheBirthDateToTheAgeAction)
 TEST(LocalizeAgeActionImp, GivesNoTextWithoutABirthDateOrAnAge)
 {
     const auto calculateAge = std::make_shared<StubCalculateAge>(25);
-    const LocalizeAgeActionImp withAge(calculateAge, NumberFormatter(icu::Locale("en_US")));
+    const LocalizeAgeActionImp withAge(calculateAge, NumberFormatter::shared(icu::Locale("en_US")));
     EXPECT_EQ(withAge(std::nullopt), std::nullopt);
     EXPECT_TRUE(calculateAge->calls.empty());
 
     const LocalizeAgeActionImp withoutAge(std::make_shared<StubCalculateAge>(std::nullopt),
-                                          NumberFormatter(icu::Locale("en_US")));
+                                          NumberFormatter::shared(icu::Locale("en_US")));
     EXPECT_EQ(withoutAge(utc(2000, 5, 10)), std::nullopt);
 }
 
@@ -81,7 +81,7 @@ TEST(LocalizeAgeActionImp, ShowsTheAgeOfAnArabicViewerBehindUtc)
     ASSERT_TRUE(U_SUCCESS(status));
     const auto calculateAge = std::make_shared<CalculateAgeActionImp>(
         std::make_shared<testing::FixedClock>(utc(2026, 5, 10, 4)), calendar, *icu::TimeZone::getGMT());
-    const LocalizeAgeActionImp localizeAge(calculateAge, NumberFormatter(icu::Locale("ar_EG")));
+    const LocalizeAgeActionImp localizeAge(calculateAge, NumberFormatter::shared(icu::Locale("ar_EG")));
 
     EXPECT_EQ(localizeAge(utc(2000, 5, 10)), "\u0662\u0665");
 }

@@ -1,10 +1,23 @@
 #include "host/localization/number_formatter.h"
 
+#include <map>
+#include <mutex>
+
 namespace zeruv {
 
 NumberFormatter::NumberFormatter(const icu::Locale& locale)
     : formatter_(icu::number::NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_OFF))
 {}
+
+std::shared_ptr<const NumberFormatter> NumberFormatter::shared(const icu::Locale& locale)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const NumberFormatter>> formatters;
+    const std::lock_guard lock(mutex);
+    auto& formatter = formatters[locale.getName()];
+    if (!formatter) formatter = std::make_shared<const NumberFormatter>(locale);
+    return formatter;
+}
 
 std::optional<std::string> NumberFormatter::string(std::int64_t number) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include <unicode/calendar.h>
 #include <unicode/timezone.h>
@@ -25,8 +26,11 @@ public:
 
 private:
     const std::shared_ptr<const ClockProtocol> clock_;
-    const std::unique_ptr<const icu::Calendar> calendar_;
-    const std::unique_ptr<const icu::TimeZone> timeZone_;
+    // Working copies, made once: a calendar's clone costs more than the whole count. Every call
+    // sets all they read, under the mutex.
+    mutable std::mutex mutex_;
+    const std::unique_ptr<icu::Calendar> calendar_; // in its own zone
+    const std::unique_ptr<icu::Calendar> zoned_;    // the same calendar in `timeZone`
 };
 
 } // namespace zeruv

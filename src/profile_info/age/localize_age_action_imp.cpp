@@ -5,7 +5,7 @@
 namespace zeruv {
 
 LocalizeAgeActionImp::LocalizeAgeActionImp(std::shared_ptr<const CalculateAgeAction> calculateAge,
-                                           NumberFormatter numberFormatter)
+                                           std::shared_ptr<const NumberFormatter> numberFormatter)
     : calculateAge_(std::move(calculateAge)), numberFormatter_(std::move(numberFormatter))
 {}
 
@@ -14,7 +14,7 @@ std::optional<std::string> LocalizeAgeActionImp::operator()(std::optional<Instan
     if (!birthdate) return std::nullopt;
     const auto age = (*calculateAge_)(*birthdate);
     if (!age) return std::nullopt;
-    return numberFormatter_.string(*age);
+    return numberFormatter_->string(*age);
 }
 
 } // namespace zeruv

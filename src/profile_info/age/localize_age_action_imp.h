@@ -11,14 +11,15 @@ namespace zeruv {
 
 class LocalizeAgeActionImp final : public LocalizeAgeAction {
 public:
-    // `numberFormatter`: bound to the viewer's locale.
-    LocalizeAgeActionImp(std::shared_ptr<const CalculateAgeAction> calculateAge, NumberFormatter numberFormatter);
+    // `numberFormatter`: bound to the viewer's locale; not null.
+    LocalizeAgeActionImp(std::shared_ptr<const CalculateAgeAction> calculateAge,
+                         std::shared_ptr<const NumberFormatter> numberFormatter);
 
     std::optional<std::string> operator()(std::optional<Instant> birthdate) const override;
 
 private:
     const std::shared_ptr<const CalculateAgeAction> calculateAge_;
-    const NumberFormatter numberFormatter_;
+    const std::shared_ptr<const NumberFormatter> numberFormatter_;
 };
 
 } // namespace zeruv

@@ -20,7 +20,8 @@ ProfileSectionBuildResult ProfileInfoBuilderImp::build(std::shared_ptr<ProfileIn
     const auto analytics = std::make_shared<ProfileInfoAnalyticsImp>();
     const auto calculateAge =
         std::make_shared<CalculateAgeActionImp>(component->clock(), *component->calendar(), *component->timeZone());
-    const auto localizeAge = std::make_shared<LocalizeAgeActionImp>(calculateAge, NumberFormatter(component->locale()));
+    const auto localizeAge =
+        std::make_shared<LocalizeAgeActionImp>(calculateAge, NumberFormatter::shared(component->locale()));
     const auto worker = ProfileInfoWorkerImp::make(
         std::move(dependency.userID), localizeAge, std::make_shared<GetMatchAttributionImageActionImp>(),
         std::make_shared<ProfileInfoAttributePluginListImp>(component->profileInfoAttributePluginListComponent()),

@@ -36,11 +36,11 @@ void ProfileInfoWorkerImp::subscribe()
 {
     followData(observeUserInfo_(userID_), weak_from_this(),
                [](ProfileInfoWorkerImp& worker, const Result<std::optional<ProfileDetailUserInfo>>& result) {
-                   if (result && *result) worker.update(**result);
+                   if (result && *result) worker.update(*result);
                });
 }
 
-void ProfileInfoWorkerImp::update(const ProfileDetailUserInfo& info)
+void ProfileInfoWorkerImp::update(const std::optional<ProfileDetailUserInfo>& info)
 {
     // New factories for every record, so that each record is read with the locale of its moment.
     auto factories = attributePluginList_->createAll();
@@ -53,8 +53,8 @@ void ProfileInfoWorkerImp::update(const ProfileDetailUserInfo& info)
         attributeFactories_ = std::move(factories);
     }
     sendViewState(ProfileInfoViewState{
-        .name = info.firstName.value_or(""),
-        .ageString = (*localizeAge_)(info.birthDate),
+        .name = info->firstName.value_or(""),
+        .ageString = (*localizeAge_)(info->birthDate),
         .attributes = std::move(attributes),
     });
 }

@@ -39,7 +39,8 @@ private:
                          ObserveUserInfoAction observeUserInfo);
 
     void subscribe();
-    void update(const ProfileDetailUserInfo& info);
+    // `info` holds a record.
+    void update(const std::optional<ProfileDetailUserInfo>& info);
 
     const std::string userID_;
     const std::shared_ptr<const LocalizeAgeAction> localizeAge_;

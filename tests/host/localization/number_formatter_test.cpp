@@ -34,7 +34,16 @@ TEST(NumberFormatter, WritesTheLocalesDigitsWithoutGrouping)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumberFormatter(icu::Locale(c.locale)).string(c.number), c.text) << c.locale << " " << c.number;
+        EXPECT_EQ(NumberFormatter::shared(icu::Locale(c.locale))->string(c.number), c.text)
+            << "shared " << c.locale << " " << c.number;
     }
+}
+
+TEST(NumberFormatter, SharesOneFormatterPerLocale)
+{
+    const auto english = NumberFormatter::shared(icu::Locale("en_US"));
+    EXPECT_EQ(NumberFormatter::shared(icu::Locale("en_US")), english);
+    EXPECT_NE(NumberFormatter::shared(icu::Locale("en_GB")), english);
 }
 
 } // namespace
