@@ -17,11 +17,12 @@ nlohmann::ordered_json milliseconds(std::chrono::nanoseconds time)
 } // namespace
 
 TraceWriter::TraceWriter(std::ostream& out, Clock clock, IsMainThread isMainThread)
-    : out_(out), clock_(std::move(clock)), isMainThread_(std::move(isMainThread))
+    : out_(&out), clock_(std::move(clock)), isMainThread_(std::move(isMainThread))
 {}
 
 void TraceWriter::write(std::string_view kind, const nlohmann::ordered_json& fields)
 {
+    if (out_ == nullptr) return;
     nlohmann::ordered_json line = {
         {"t", milliseconds(clock_())},
         {"kind", kind},
@@ -31,7 +32,7 @@ void TraceWriter::write(std::string_view kind, const nlohmann::ordered_json& fie
         for (const auto& [key, value] : fields.items()) line[key] = value;
     }
     const std::lock_guard lock(mutex_);
-    out_ << line.dump() << '\n';
+    *out_ << line.dump() << '\n';
 }
 
 } // namespace zeruv::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <functional>
 #include <mutex>
 #include <ostream>
@@ -19,13 +20,22 @@ public:
     using IsMainThread = std::function<bool()>;
 
     TraceWriter(std::ostream& out, Clock clock, IsMainThread isMainThread);
+    // A writer that writes nothing, for runs that measure the screen rather than watch it.
+    TraceWriter() = default;
 
     // `fields` is an object (or null for none); its members follow the common ones in order.
     void write(std::string_view kind, const nlohmann::ordered_json& fields = nullptr);
+    // As above, with the fields made by `makeFields` only when the writer writes, so that a silent
+    // run does not pay for turning what it traces into JSON.
+    template <std::invocable MakeFields>
+    void write(std::string_view kind, MakeFields&& makeFields)
+    {
+        if (out_ != nullptr) write(kind, std::invoke(std::forward<MakeFields>(makeFields)));
+    }
 
 private:
     std::mutex mutex_;
-    std::ostream& out_;
+    std::ostream* out_ = nullptr;
     Clock clock_;
     IsMainThread isMainThread_;
 };

@@ -71,7 +71,7 @@ void HeadlessProfileAnthemView::setPercentage(double percentage)
 {
     const bool passedATenth = tenths(percentage) != tenths(percentage_);
     percentage_ = percentage;
-    if (passedATenth) trace("progress", {{"percentage", tenths(percentage)}});
+    if (passedATenth) trace("progress", [&] { return nlohmann::ordered_json{{"percentage", tenths(percentage)}}; });
 }
 
 void HeadlessProfileAnthemView::setPlaybackState(const AudioPlaybackResult& state)
@@ -79,7 +79,7 @@ void HeadlessProfileAnthemView::setPlaybackState(const AudioPlaybackResult& stat
     const auto shown = circularTrackPlayerState(state);
     if (shown == playerState_) return;
     playerState_ = shown;
-    trace("player", {{"state", stateName(shown)}});
+    trace("player", [&] { return nlohmann::ordered_json{{"state", stateName(shown)}}; });
 }
 
 AnyCancellable HeadlessProfileAnthemView::render()
@@ -101,7 +101,7 @@ AnyCancellable HeadlessProfileAnthemView::render()
 
 void HeadlessProfileAnthemView::show(const std::optional<ProfileAnthemViewState>& state)
 {
-    trace("rendered", rendered(state));
+    trace("rendered", [&] { return rendered(state); });
     trackPlayback_ = {};
     if (!state || !state->trackPlaybackStatePublisher) return;
     trackPlayback_ = state->trackPlaybackStatePublisher->sink(
@@ -120,7 +120,7 @@ void HeadlessProfileAnthemView::showPlayFullTrack(bool isPlaying)
 {
     if (isPlaying == isPlayFullTrackButtonVisible_) return;
     isPlayFullTrackButtonVisible_ = isPlaying;
-    trace("playFullTrack", {{"visible", isPlaying}});
+    trace("playFullTrack", [&] { return nlohmann::ordered_json{{"visible", isPlaying}}; });
 }
 
 } // namespace zeruv::cli

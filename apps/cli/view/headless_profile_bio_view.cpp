@@ -17,7 +17,7 @@ AnyCancellable HeadlessProfileBioView::render()
 {
     return viewState_.receiveOn(mainQueue_)
         .sink(weak_from_this(), [](HeadlessProfileBioView& view, const ProfileBioViewState& state) {
-            view.trace("rendered", traceJson(state));
+            view.trace("rendered", [&] { return traceJson(state); });
         });
 }
 

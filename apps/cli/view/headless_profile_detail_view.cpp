@@ -61,8 +61,9 @@ void HeadlessProfileDetailView::setReceiver(std::weak_ptr<ProfileDetailReceiver>
 void HeadlessProfileDetailView::animateContentOffset(Point offset, std::chrono::milliseconds duration,
                                                      std::function<void()> completion)
 {
-    traceCall("animateContentOffset",
-              {{"offset", {{"x", offset.x}, {"y", offset.y}}}, {"durationMs", duration.count()}});
+    traceCall("animateContentOffset", [&] {
+        return nlohmann::ordered_json{{"offset", {{"x", offset.x}, {"y", offset.y}}}, {"durationMs", duration.count()}};
+    });
     mainQueue_->schedule(duration, std::move(completion)).store(animations_);
 }
 
@@ -80,9 +81,11 @@ void HeadlessProfileDetailView::setSections(std::vector<std::shared_ptr<ViewCont
 {
     if (sections == sections_) return;
     const auto previous = std::exchange(sections_, std::move(sections));
-    nlohmann::ordered_json names = nlohmann::ordered_json::array();
-    for (const auto& section : sections_) names.push_back(viewName(*section));
-    traceCall("setSections", {{"sections", names}});
+    traceCall("setSections", [&] {
+        nlohmann::ordered_json names = nlohmann::ordered_json::array();
+        for (const auto& section : sections_) names.push_back(viewName(*section));
+        return nlohmann::ordered_json{{"sections", names}};
+    });
     if (!isOnScreen_) return;
     for (const auto& section : previous) {
         if (!contains(sections_, section)) setOnScreen(section, false);
@@ -106,7 +109,9 @@ void HeadlessProfileDetailView::removeTaglineView(const std::shared_ptr<ViewCont
 
 void HeadlessProfileDetailView::insertWhisperView(std::shared_ptr<ViewControllable> whisper, bool animated)
 {
-    traceCall("insertWhisperView", {{"view", viewName(*whisper)}, {"animated", animated}});
+    traceCall("insertWhisperView", [&] {
+        return nlohmann::ordered_json{{"view", viewName(*whisper)}, {"animated", animated}};
+    });
     children_.push_back(std::move(whisper));
 }
 
@@ -130,7 +135,7 @@ void HeadlessProfileDetailView::removeGamepadView(const std::shared_ptr<ViewCont
 
 void HeadlessProfileDetailView::setGamepadContainerHeight(double height)
 {
-    traceCall("setGamepadContainerHeight", {{"height", height}});
+    traceCall("setGamepadContainerHeight", [&] { return nlohmann::ordered_json{{"height", height}}; });
 }
 
 void HeadlessProfileDetailView::setUpCardTransition(const ViewHandle& /*cardView*/, const ImageHandle& /*image*/)
@@ -160,19 +165,17 @@ void HeadlessProfileDetailView::prepareToAppear()
 
 void HeadlessProfileDetailView::render(const std::optional<ProfileDetailViewState>& state)
 {
-    trace_.write("viewState", {{"viewState", traceJsonOrNull(state)}});
+    trace_.write("viewState", [&] { return nlohmann::ordered_json{{"viewState", traceJsonOrNull(state)}}; });
 }
 
-void HeadlessProfileDetailView::traceCall(const char* call, const nlohmann::ordered_json& fields)
+void HeadlessProfileDetailView::traceCall(const char* call)
 {
-    nlohmann::ordered_json line = {{"call", call}};
-    line.update(fields);
-    trace_.write("view", line);
+    traceCall(call, [] { return nlohmann::ordered_json::object(); });
 }
 
 void HeadlessProfileDetailView::traceCall(const char* call, const ViewControllable& view)
 {
-    traceCall(call, {{"view", viewName(view)}});
+    traceCall(call, [&] { return nlohmann::ordered_json{{"view", viewName(view)}}; });
 }
 
 } // namespace zeruv::cli

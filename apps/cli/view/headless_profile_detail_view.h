@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +34,8 @@ public:
 
     // Where taps go; null once the screen's logic is gone.
     std::shared_ptr<ProfileDetailReceiver> receiver() const { return receiver_.lock(); }
+    // The sections it lists, in column order.
+    const std::vector<std::shared_ptr<ViewControllable>>& sections() const { return sections_; }
     // The screen's analytics, which the host may use too.
     ProfileDetailAnalytics& analytics() const { return *analytics_; }
 
@@ -59,7 +63,17 @@ public:
 
 private:
     void render(const std::optional<ProfileDetailViewState>& state);
-    void traceCall(const char* call, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+    // Writes a "view" line of `call` with the fields `makeFields` makes, if the trace is written.
+    template <std::invocable MakeFields>
+    void traceCall(const char* call, MakeFields&& makeFields)
+    {
+        trace_.write("view", [&] {
+            nlohmann::ordered_json line = {{"call", call}};
+            line.update(std::invoke(std::forward<MakeFields>(makeFields)));
+            return line;
+        });
+    }
+    void traceCall(const char* call);
     void traceCall(const char* call, const ViewControllable& view);
 
     TraceWriter& trace_;

@@ -20,7 +20,7 @@ AnyCancellable HeadlessProfileExperiencesView::render()
     return viewState_.receiveOn(mainQueue_)
         .removeDuplicates()
         .sink(weak_from_this(), [](HeadlessProfileExperiencesView& view, const ProfileExperiencesViewState& state) {
-            view.trace("rendered", traceJson(state, view.localizer_));
+            view.trace("rendered", [&] { return traceJson(state, view.localizer_); });
         });
 }
 

@@ -13,7 +13,7 @@ HeadlessProfileInfoView::HeadlessProfileInfoView(TraceWriter& trace, AnyPublishe
 AnyCancellable HeadlessProfileInfoView::render()
 {
     return viewState_.sink(weak_from_this(), [](HeadlessProfileInfoView& view, const ProfileInfoViewState& state) {
-        view.trace("rendered", traceJson(state));
+        view.trace("rendered", [&] { return traceJson(state); });
     });
 }
 

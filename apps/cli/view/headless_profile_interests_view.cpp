@@ -19,7 +19,7 @@ AnyCancellable HeadlessProfileInterestsView::render()
     return viewState_.receiveOn(mainQueue_)
         .removeDuplicates()
         .sink(weak_from_this(), [](HeadlessProfileInterestsView& view, const ProfileInterestsViewState& state) {
-            view.trace("rendered", traceJson(state));
+            view.trace("rendered", [&] { return traceJson(state); });
         });
 }
 

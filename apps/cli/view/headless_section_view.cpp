@@ -22,11 +22,4 @@ void HeadlessSectionView::disappear()
     trace("disappeared");
 }
 
-void HeadlessSectionView::trace(const char* event, const nlohmann::ordered_json& fields)
-{
-    nlohmann::ordered_json line = {{"section", toString(type_)}, {"event", event}};
-    line.update(fields);
-    trace_.write("sectionView", line);
-}
-
 } // namespace zeruv::cli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -32,8 +34,20 @@ protected:
 
     // Starts rendering; rendering ends when the returned subscription is cancelled.
     virtual AnyCancellable render() = 0;
-    // Writes a "sectionView" line of `event` with `fields`.
-    void trace(const char* event, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+    // Writes a "sectionView" line of `event` with the fields `makeFields` makes, if the trace is written.
+    template <std::invocable MakeFields>
+    void trace(const char* event, MakeFields&& makeFields)
+    {
+        trace_.write("sectionView", [&] {
+            nlohmann::ordered_json line = {{"section", toString(type_)}, {"event", event}};
+            line.update(std::invoke(std::forward<MakeFields>(makeFields)));
+            return line;
+        });
+    }
+    void trace(const char* event)
+    {
+        trace(event, [] { return nlohmann::ordered_json::object(); });
+    }
 
 private:
     TraceWriter& trace_;
