@@ -1,8 +1,18 @@
 #include "allocation_counter.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <malloc.h>
-#include <new>
+
+// glibc's own allocator, under the names it exports for programs that put their own malloc in front.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* block);
+}
 
 namespace zeruv::bench {
 
@@ -13,14 +23,25 @@ struct Counting {
     AllocationTally tally;
 };
 
-// Trivially constructed, so operator new may use it at any point of a thread's life.
+// Trivially constructed, so malloc may use it at any point of a thread's life.
 constinit thread_local Counting counting{};
 
-void release(void* block) noexcept
+void* counted(void* block, std::size_t size) noexcept
+{
+    if (block != nullptr && counting.active) {
+        auto& tally = counting.tally;
+        ++tally.allocations;
+        tally.requestedBytes += size;
+        tally.heldBytes += static_cast<std::int64_t>(malloc_usable_size(block));
+        tally.peakHeldBytes = std::max(tally.peakHeldBytes, tally.heldBytes);
+    }
+    return block;
+}
+
+void uncounted(void* block) noexcept
 {
     if (block != nullptr && counting.active)
         counting.tally.heldBytes -= static_cast<std::int64_t>(malloc_usable_size(block));
-    std::free(block);
 }
 
 } // namespace
@@ -42,28 +63,48 @@ AllocationTally AllocationScope::tally() const noexcept
 
 } // namespace zeruv::bench
 
-// Nothing else in this file allocates: once inlined into a caller that does, the compiler takes
-// the free() below for a mismatch with that caller's new.
-// The standard library routes its other unaligned forms of new and delete through these.
-void* operator new(std::size_t size)
+// Every allocation goes through these, C++'s operator new (which calls malloc) and C libraries'
+// alike, so a figure counts what ICU or SQLite allocate on our behalf too.
+extern "C" {
+
+void* malloc(std::size_t size)
 {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr) throw std::bad_alloc();
-    if (zeruv::bench::counting.active) {
-        auto& tally = zeruv::bench::counting.tally;
-        ++tally.allocations;
-        tally.requestedBytes += size;
-        tally.heldBytes += static_cast<std::int64_t>(malloc_usable_size(block));
-    }
-    return block;
+    return zeruv::bench::counted(__libc_malloc(size), size);
 }
 
-void operator delete(void* block) noexcept
+void* calloc(std::size_t count, std::size_t size)
 {
-    zeruv::bench::release(block);
+    return zeruv::bench::counted(__libc_calloc(count, size), count * size);
 }
 
-void operator delete(void* block, std::size_t) noexcept
+void* realloc(void* block, std::size_t size)
 {
-    zeruv::bench::release(block);
+    zeruv::bench::uncounted(block);
+    return zeruv::bench::counted(__libc_realloc(block, size), size);
 }
+
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    return zeruv::bench::counted(__libc_memalign(alignment, size), size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** block, std::size_t alignment, std::size_t size)
+{
+    void* aligned = memalign(alignment, size);
+    if (aligned == nullptr) return ENOMEM;
+    *block = aligned;
+    return 0;
+}
+
+void free(void* block)
+{
+    zeruv::bench::uncounted(block);
+    __libc_free(block);
+}
+
+} // extern "C"

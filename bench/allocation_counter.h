@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
@@ -12,17 +13,21 @@ struct AllocationTally {
     std::uint64_t requestedBytes = 0;
     // Usable size of the blocks malloc handed out, minus that of the blocks freed.
     std::int64_t heldBytes = 0;
+    // The most `heldBytes` reached.
+    std::int64_t peakHeldBytes = 0;
 
     AllocationTally& operator+=(const AllocationTally& other) noexcept
     {
         allocations += other.allocations;
         requestedBytes += other.requestedBytes;
+        peakHeldBytes = std::max(peakHeldBytes, heldBytes + other.peakHeldBytes);
         heldBytes += other.heldBytes;
         return *this;
     }
 };
 
-// Counts the allocations the current thread makes while the scope lives. Scopes do not nest.
+// Counts the allocations the current thread makes while the scope lives, C libraries' included.
+// Scopes do not nest.
 class AllocationScope {
 public:
     AllocationScope() noexcept;
@@ -37,9 +42,10 @@ public:
 inline constexpr const char* allocationsCounter = "allocs";
 inline constexpr const char* requestedBytesCounter = "bytes";
 inline constexpr const char* heldBytesCounter = "held_bytes";
+inline constexpr const char* peakHeldBytesCounter = "peak_bytes";
 
 // Publishes `tally` as the counters above, each divided by the number of `items` the benchmark
-// handled in all its iterations.
+// handled in all its iterations but the peak, which is the most held at any one time.
 void reportAllocations(benchmark::State& state, const AllocationTally& tally, double items);
 
 } // namespace zeruv::bench

@@ -1,48 +1,7 @@
-#include <iostream>
-#include <thread>
-#include <vector>
-
-#include <benchmark/benchmark.h>
-
-#include "result_collector.h"
+#include "run_benchmarks.h"
 #include "summary_table.h"
-
-namespace {
-
-// The machine is shared: several repetitions in shuffled order keep a burst of load elsewhere
-// from landing on one side of a pair. Flags given on the command line come later and win.
-std::vector<char*> withDefaults(int argc, char** argv)
-{
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    static char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
-    std::vector<char*> args{argv[0], repetitions, interleave, aggregatesOnly};
-    args.insert(args.end(), argv + 1, argv + argc);
-    args.push_back(nullptr);
-    return args;
-}
-
-// The C and C++ runtimes skip atomic operations (in mutexes, shared_ptr counts, malloc) until a
-// process starts its second thread, and never go back. Every real host has several threads, and
-// one benchmark here starts one; start one first so that every figure is taken in that state.
-void becomeMultiThreaded()
-{
-    std::thread([] {}).join();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args = withDefaults(argc, argv);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-
-    becomeMultiThreaded();
-    zeruv::bench::ResultCollector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    zeruv::bench::printSummary(std::cout, collector.results());
-    return 0;
+    return zeruv::bench::runBenchmarks(argc, argv, zeruv::bench::printSummary);
 }

@@ -36,6 +36,7 @@ void ResultCollector::ReportRuns(const std::vector<Run>& runs)
             .allocations = counter(run, allocationsCounter),
             .requestedBytes = counter(run, requestedBytesCounter),
             .heldBytes = counter(run, heldBytesCounter),
+            .peakHeldBytes = counter(run, peakHeldBytesCounter),
         };
     }
     ConsoleReporter::ReportRuns(runs);

@@ -14,6 +14,7 @@ struct BenchmarkResult {
     double allocations = 0;
     double requestedBytes = 0;
     double heldBytes = 0;
+    double peakHeldBytes = 0;
 };
 
 // Prints runs as the console reporter does and keeps each benchmark's figures for the summary.

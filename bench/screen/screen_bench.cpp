@@ -1,5 +1,8 @@
 #include <chrono>
+#include <iomanip>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +16,8 @@
 #include "cli/standins/named_view.h"
 #include "foundations/streams/manual_main_queue.h"
 #include "profile_detail/builder/profile_detail_builder_imp.h"
+#include "result_collector.h"
+#include "run_benchmarks.h"
 #include "section_contract/data/profile_detail_config_data_manager_imp.h"
 
 namespace zeruv::bench {
@@ -103,6 +108,7 @@ private:
 void screen(benchmark::State& state)
 {
     ScreenHost host;
+    // The first screen makes what every later one shares, as a host's first screen does.
     if (host.showOneProfile() != 3) state.SkipWithError("the view did not list the three sections");
     AllocationScope counting;
     for (auto _ : state) benchmark::DoNotOptimize(host.showOneProfile());
@@ -111,7 +117,34 @@ void screen(benchmark::State& state)
 
 BENCHMARK(screen)->Unit(benchmark::kMicrosecond);
 
+constexpr double goalMicroseconds = 40;
+constexpr double goalAllocations = 300;
+
+const char* verdict(double figure, double goal)
+{
+    return figure <= goal ? "PASS" : "MISS";
+}
+
+// A missed goal is reported, not fatal.
+void printGoals(std::ostream& out, const std::map<std::string, BenchmarkResult>& results)
+{
+    const auto found = results.find("screen");
+    if (found == results.end()) return;
+    const BenchmarkResult& screen = found->second;
+    const double microseconds = screen.nanosecondsPerIteration / 1000;
+    out << std::fixed << std::setprecision(1) << "\nOne screen (median CPU time; heap blocks, C libraries' included)\n"
+        << "  time         " << std::setw(8) << microseconds << " us     goal <= " << goalMicroseconds << "  "
+        << verdict(microseconds, goalMicroseconds) << "\n"
+        << "  allocations  " << std::setw(8) << screen.allocations << "        goal <= " << goalAllocations << " "
+        << verdict(screen.allocations, goalAllocations) << "\n"
+        << "  bytes asked  " << std::setw(8) << screen.requestedBytes / 1024 << " KiB\n"
+        << "  peak held    " << std::setw(8) << screen.peakHeldBytes / 1024 << " KiB\n";
+}
+
 } // namespace
 } // namespace zeruv::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return zeruv::bench::runBenchmarks(argc, argv, zeruv::bench::printGoals);
+}
