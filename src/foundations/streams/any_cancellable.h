@@ -21,7 +21,7 @@ public:
     void retain() noexcept { refs_.fetch_add(1, std::memory_order_relaxed); }
     void release() noexcept
     {
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (soleReference() || refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
     void retainHandle() noexcept
     {
@@ -30,6 +30,12 @@ public:
     }
     void releaseHandle() noexcept
     {
+        // The last reference is the last handle too, as every handle holds a reference.
+        if (soleReference()) {
+            cancel();
+            delete this;
+            return;
+        }
         if (handles_.fetch_sub(1, std::memory_order_acq_rel) == 1) cancel();
         release();
     }
@@ -49,6 +55,10 @@ protected:
     }
 
 private:
+    // True when the caller's reference is the only one left: nobody else can take one then, so the
+    // caller may free the node without a read-modify-write.
+    bool soleReference() const noexcept { return refs_.load(std::memory_order_acquire) == 1; }
+
     std::atomic<std::uint32_t> refs_{0};
     std::atomic<std::uint32_t> handles_{0};
 };

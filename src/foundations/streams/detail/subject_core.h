@@ -23,7 +23,8 @@ namespace zeruv::detail {
 //
 // Deliveries are counted in two places: `ownerDepth_` for the owning thread's fast path, written
 // by that thread alone and published without a read-modify-write, and `depth_` under the lock for
-// everything else.
+// everything else. The lock passes its bias to another thread only while `ownerDepth_` is zero, so
+// two owners never write it.
 //
 // The completion waits for those counts to reach zero: once `completed_` is set no delivery
 // starts, so whoever ends the last one running (on any thread) delivers it. That keeps it apart
@@ -54,12 +55,13 @@ public:
 
     void send(const T& value)
     {
-        if (!lock_.tryLockAsOwner()) [[unlikely]] {
+        ThreadRecord& self = thisThreadRecord();
+        if (!lock_.tryLockAsOwner(self)) [[unlikely]] {
             sendShared(value);
             return;
         }
         if (completed_) [[unlikely]] {
-            lock_.unlockAsOwner();
+            BiasedLock::unlockAsOwner(self);
             return;
         }
         Entry* first = head_;
@@ -67,9 +69,9 @@ public:
         store(value);
         const std::uint32_t depth = ownerDepth_.load(std::memory_order_relaxed);
         ownerDepth_.store(depth + 1, std::memory_order_relaxed);
-        lock_.unlockAsOwner();
+        BiasedLock::unlockAsOwner(self);
 
-        OwnerDelivery scope{this, depth};
+        OwnerDelivery scope{this, self, depth};
         deliver(first, last, value);
     }
 
@@ -145,10 +147,11 @@ private:
     // Ends a delivery on the owner's fast path: one plain store unless there is work to do.
     struct OwnerDelivery {
         SubjectCore* core;
+        const ThreadRecord& self;
         std::uint32_t depth;
         ~OwnerDelivery()
         {
-            if (core->lock_.publishAsOwner(core->ownerDepth_, depth) ||
+            if (core->lock_.publishAsOwner(self, core->ownerDepth_, depth) ||
                 core->workPending_.load(std::memory_order_relaxed)) [[unlikely]]
                 core->finishDelivery(false);
         }
@@ -156,16 +159,16 @@ private:
 
     [[gnu::noinline]] void sendShared(const T& value)
     {
-        lock_.lock();
+        lock_.lockShared();
         if (completed_) {
-            lock_.unlock();
+            lock_.unlockShared();
             return;
         }
         Entry* first = head_;
         Entry* last = tail_;
         store(value);
         ++depth_;
-        lock_.unlock();
+        lock_.unlockShared();
 
         Delivery scope{this};
         deliver(first, last, value);
@@ -278,7 +281,7 @@ private:
         }
     }
 
-    mutable BiasedLock lock_;
+    mutable BiasedLock lock_{&ownerDepth_};
     Entry* head_ = nullptr;
     Entry* tail_ = nullptr;
     std::uint32_t depth_ = 0;
