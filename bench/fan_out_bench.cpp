@@ -5,6 +5,7 @@
 
 #include "foundations/streams/passthrough_subject.h"
 #include "per_event.h"
+#include "qt_emitter.h"
 #include "workload.h"
 
 namespace zeruv::bench {
@@ -32,6 +33,7 @@ void handWrittenFloor(benchmark::State& state)
 }
 
 BENCHMARK(streamsLibrary)->Name("fan_out/library");
+BENCHMARK_CAPTURE(measureEmitting, qt, subscribers)->Name("fan_out/qt");
 BENCHMARK(handWrittenFloor)->Name("fan_out/floor");
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -5,6 +6,7 @@
 
 #include "foundations/streams/passthrough_subject.h"
 #include "per_event.h"
+#include "qt_emitter.h"
 #include "workload.h"
 
 namespace zeruv::bench {
@@ -18,8 +20,8 @@ void streamsLibrary(benchmark::State& state)
     measurePerEvent(state, [&](int value) { subject.send(value); });
 }
 
-// Once a second thread has sent, the subject guards its list with a real mutex for good, as it
-// does for subjects fed from background threads.
+// Another thread sends once before the timing, as when a subject is fed from a background thread
+// now and then: the subject must be as fast again once this thread sends alone.
 void streamsLibraryAfterSecondThread(benchmark::State& state)
 {
     const PassthroughSubject<int> subject;
@@ -27,6 +29,22 @@ void streamsLibraryAfterSecondThread(benchmark::State& state)
     std::thread([&subject] { subject.send(0); }).join();
     benchmark::DoNotOptimize(subject);
     measurePerEvent(state, [&](int value) { subject.send(value); });
+}
+
+// Another thread keeps sending throughout the timing: the subject's lock is used from both threads
+// at once, and the two share its cache lines.
+void streamsLibraryFromTwoThreads(benchmark::State& state)
+{
+    const PassthroughSubject<int> subject;
+    const AnyCancellable subscription = subject.sink(Consume{});
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+        for (int value = 0; !stop.load(std::memory_order_relaxed); value = nextValue(value)) subject.send(value);
+    });
+    benchmark::DoNotOptimize(subject);
+    measurePerEvent(state, [&](int value) { subject.send(value); });
+    stop = true;
+    other.join();
 }
 
 void handWrittenFloor(benchmark::State& state)
@@ -38,6 +56,8 @@ void handWrittenFloor(benchmark::State& state)
 
 BENCHMARK(streamsLibrary)->Name("subject_to_sink/library");
 BENCHMARK(streamsLibraryAfterSecondThread)->Name("subject_to_sink/library_after_second_thread");
+BENCHMARK(streamsLibraryFromTwoThreads)->Name("subject_to_sink/library_from_two_threads");
+BENCHMARK_CAPTURE(measureEmitting, qt, 1)->Name("subject_to_sink/qt");
 BENCHMARK(handWrittenFloor)->Name("subject_to_sink/floor");
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "foundations/streams/passthrough_subject.h"
 #include "per_event.h"
+#include "qt_emitter.h"
 #include "workload.h"
 
 namespace zeruv::bench {
@@ -21,6 +22,13 @@ void streamsLibrary(benchmark::State& state)
     });
 }
 
+void qtSignals(benchmark::State& state)
+{
+    const QtEmitter emitter;
+    const QObject context;
+    measurePerEvent(state, [&](int) { QObject::disconnect(connectConsumer(emitter, context)); });
+}
+
 // Registering a callback in a list and taking it out again.
 void handWrittenFloor(benchmark::State& state)
 {
@@ -35,6 +43,7 @@ void handWrittenFloor(benchmark::State& state)
 }
 
 BENCHMARK(streamsLibrary)->Name("subscription_churn/library");
+BENCHMARK(qtSignals)->Name("subscription_churn/qt");
 BENCHMARK(handWrittenFloor)->Name("subscription_churn/floor");
 
 } // namespace

@@ -19,38 +19,58 @@ struct Goal {
 
 struct Row {
     std::string title;
-    std::string library;
+    std::string measured; // the library or a peer
     std::string floor;
     // False where the time covers a whole batch of setup and is no per-event figure.
     bool timed;
     std::vector<Goal> goals;
 };
 
-// A row comparing "<benchmark>/library" with "<benchmark>/floor".
-Row libraryAgainstFloor(std::string title, const std::string& benchmark, bool timed, std::vector<Goal> goals)
+// A row comparing "<benchmark>/<side>" with "<benchmark>/floor"; the side is the library or a peer.
+Row againstFloor(std::string title, const std::string& benchmark, const std::string& side, std::vector<Goal> goals)
 {
-    return Row{std::move(title), benchmark + "/library", benchmark + "/floor", timed, std::move(goals)};
+    return Row{std::move(title), benchmark + "/" + side, benchmark + "/floor", true, std::move(goals)};
+}
+
+Row libraryAgainstFloor(std::string title, const std::string& benchmark, std::vector<Goal> goals)
+{
+    return againstFloor(std::move(title), benchmark, "library", std::move(goals));
+}
+
+// Qt's signals and slots on the same workload, for comparison only.
+Row qtAgainstFloor(std::string title, const std::string& benchmark)
+{
+    return againstFloor(std::move(title), benchmark, "qt", {});
+}
+
+// A row whose time covers a whole batch of setup: only its allocation counters mean something.
+Row untimed(std::string title, const std::string& benchmark, std::vector<Goal> goals)
+{
+    Row row = libraryAgainstFloor(std::move(title), benchmark, std::move(goals));
+    row.timed = false;
+    return row;
 }
 
 const std::vector<Row>& rows()
 {
     const std::vector<Goal> sendPath{{Measure::ratio, 2.0}, {Measure::allocations, 0}};
     static const std::vector<Row> table{
-        libraryAgainstFloor("subject -> sink", "subject_to_sink", true, sendPath),
-        libraryAgainstFloor("map, filterNil, removeDuplicates", "operator_chain", true, sendPath),
-        libraryAgainstFloor("combineLatest of three", "combine_latest", true, sendPath),
-        libraryAgainstFloor("one subject, eight sinks", "fan_out", true, sendPath),
-        libraryAgainstFloor("serialized", "serialized", true, sendPath),
-        libraryAgainstFloor("subscribe then cancel", "subscription_churn", true,
+        libraryAgainstFloor("subject -> sink", "subject_to_sink", sendPath),
+        qtAgainstFloor("  Qt signal -> slot", "subject_to_sink"),
+        libraryAgainstFloor("map, filterNil, removeDuplicates", "operator_chain", sendPath),
+        libraryAgainstFloor("combineLatest of three", "combine_latest", sendPath),
+        libraryAgainstFloor("one subject, eight sinks", "fan_out", sendPath),
+        qtAgainstFloor("  Qt signal, eight slots", "fan_out"),
+        libraryAgainstFloor("serialized", "serialized", sendPath),
+        libraryAgainstFloor("subscribe then cancel", "subscription_churn",
                             {{Measure::ratio, 12.0}, {Measure::allocations, 2}}),
-        libraryAgainstFloor("live subscription", "live_subscription", false, {{Measure::bytes, 100}}),
-        libraryAgainstFloor("live subscription, weak owner", "live_subscription_weak_owner", false, {}),
-        Row{"subject -> sink after another thread",
-            "subject_to_sink/library_after_second_thread",
-            "subject_to_sink/floor",
-            true,
-            {}},
-        Row{"serialized after another thread", "serialized/library_after_second_thread", "serialized/floor", true, {}},
+        qtAgainstFloor("  Qt connect then disconnect", "subscription_churn"),
+        untimed("live subscription", "live_subscription", {{Measure::bytes, 100}}),
+        untimed("live subscription, weak owner", "live_subscription_weak_owner", {}),
+        againstFloor("subject -> sink after another thread", "subject_to_sink", "library_after_second_thread",
+                     {{Measure::ratio, 6.0}, {Measure::allocations, 0}}),
+        againstFloor("subject -> sink from two threads", "subject_to_sink", "library_from_two_threads", {}),
+        againstFloor("serialized after another thread", "serialized", "library_after_second_thread", {}),
     };
     return table;
 }
@@ -129,7 +149,7 @@ void printSummary(std::ostream& out, const std::map<std::string, BenchmarkResult
         << "bytes asked/held"
         << "  goals\n";
     for (const Row& row : rows()) {
-        const Figures figures{find(results, row.library), find(results, row.floor)};
+        const Figures figures{find(results, row.measured), find(results, row.floor)};
         const auto time = [&](const BenchmarkResult* result) -> std::optional<double> {
             if (!row.timed || !result) return std::nullopt;
             return result->nanosecondsPerIteration;

@@ -20,6 +20,8 @@ using namespace zeruv;
 namespace {
 
 constexpr int rounds = 2000;
+// Sends from one thread in a row after which a subject's fast path is that thread's.
+constexpr int longRun = 3000;
 
 // Starts `count` threads running `body(index)` together and joins them.
 template <class Body>
@@ -481,4 +483,61 @@ TEST(Concurrency, SerializedFedFromSeveralThreadsDeliversInTurnAndEndsOnTheLates
         ASSERT_FALSE(outOfOrder) << "round " << round;
         ASSERT_EQ(last, afterwards) << "round " << round;
     }
+}
+
+// A worker that has sent alone for long has the subject's fast path; the main thread then cancels in
+// the middle of the worker's deliveries. The delivery running then may end, but none starts after
+// it, and what the sink captured is freed once it has ended: a call after that would touch freed
+// memory, which the sanitizers report.
+TEST(Concurrency, CancelFromAnotherThreadAfterTheSenderTookTheFastPathOver)
+{
+    PassthroughSubject<int> subject;
+    auto captured = std::make_shared<std::atomic<int>>(0);
+    const std::weak_ptr<std::atomic<int>> watch = captured;
+    AnyCancellable subscription = subject.sink([captured](int) {
+        captured->fetch_add(1);
+        dwell();
+    });
+    captured.reset();
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+    std::thread worker([&] {
+        for (int v = 1; !stop.load(); ++v) {
+            subject.send(v);
+            sent.store(v);
+        }
+    });
+    EXPECT_TRUE(eventually([&] { return sent.load() > longRun; }));
+    subscription.cancel();
+    EXPECT_TRUE(eventually([&] { return watch.expired(); }));
+    const int sentAtExpiry = sent.load();
+    EXPECT_TRUE(eventually([&] { return sent.load() > sentAtExpiry + 100; }));
+    stop = true;
+    worker.join();
+
+    int late = 0;
+    auto again = subject.sink([&](int) { ++late; });
+    subject.send(0);
+    EXPECT_EQ(late, 1);
+}
+
+// Each worker sends alone long enough to take the fast path over, then ends; the main thread then
+// takes it back from a thread that is gone, and the next worker from the main thread.
+TEST(Concurrency, TheFastPathPassesBetweenThreadsThatComeAndGo)
+{
+    CurrentValueSubject<int> subject(0);
+    long delivered = 0; // plain: the phases are ordered by join
+    auto subscription = subject.sink([&](int) { ++delivered; });
+    long expected = 1;
+    for (int phase = 0; phase < 6; ++phase) {
+        std::thread([&] {
+            for (int v = 1; v <= longRun; ++v) subject.send(v);
+        }).join();
+        auto transient = subject.sink([&](int) { ++delivered; });
+        subject.send(-phase);
+        transient.cancel();
+        expected += longRun + 3;
+        EXPECT_EQ(subject.value(), -phase);
+    }
+    EXPECT_EQ(delivered, expected);
 }
