@@ -60,7 +60,7 @@ public:
     std::size_t showOneProfile()
     {
         const auto user = std::make_shared<InMemoryUserDataManager>();
-        ProfileDetailBuilderImp builder(host_);
+        ProfileDetailBuilderImp builder(host_->dependency());
         auto flow = builder.build(
             listener_, user,
             GetProfileDetailConfigAction(std::make_shared<ProfileDetailConfigDataManagerImp>(scenario_.config)),
