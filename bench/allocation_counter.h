@@ -9,7 +9,7 @@ namespace zeruv::bench {
 
 struct AllocationTally {
     std::uint64_t allocations = 0;
-    // Sum of the sizes asked of operator new.
+    // Sum of the sizes asked of malloc and its kin.
     std::uint64_t requestedBytes = 0;
     // Usable size of the blocks malloc handed out, minus that of the blocks freed.
     std::int64_t heldBytes = 0;

@@ -164,7 +164,7 @@ void printSummary(std::ostream& out, const std::map<std::string, BenchmarkResult
             << verdicts(row, figures) << '\n';
     }
     out << "\nPer event; per subscription for \"subscribe then cancel\" and the \"live subscription\" rows.\n"
-           "Median of the repetitions, CPU time. bytes asked: sizes passed to operator new; held: usable sizes of\n"
+           "Median of the repetitions, CPU time. bytes asked: sizes passed to malloc (operator new included); held: usable sizes of\n"
            "the blocks still allocated afterwards.\n";
 }
 
