@@ -164,8 +164,8 @@ void printSummary(std::ostream& out, const std::map<std::string, BenchmarkResult
             << verdicts(row, figures) << '\n';
     }
     out << "\nPer event; per subscription for \"subscribe then cancel\" and the \"live subscription\" rows.\n"
-           "Median of the repetitions, CPU time. bytes asked: sizes passed to malloc (operator new included); held: usable sizes of\n"
-           "the blocks still allocated afterwards.\n";
+           "Median of the repetitions, CPU time. bytes asked: sizes passed to malloc (operator new included);\n"
+           "held: usable sizes of the blocks still allocated afterwards.\n";
 }
 
 } // namespace zeruv::bench
