@@ -1,16 +1,13 @@
 #include "support/fuzz_support.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "foundations/streams/log.h"
 
 namespace zeruv::fuzz {
-
-std::string_view textOf(const std::uint8_t* data, std::size_t size)
-{
-    return size == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(data), size);
-}
 
 void expect(bool holds, std::string_view what)
 {
@@ -19,9 +16,12 @@ void expect(bool holds, std::string_view what)
     std::abort();
 }
 
-void discardLogs()
-{
-    static const ScopedLogSink discarding([](const LogEntry&) {});
-}
-
 } // namespace zeruv::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const zeruv::ScopedLogSink discarding([](const zeruv::LogEntry&) {});
+    zeruv::fuzz::testOneInput(size == 0 ? std::string_view()
+                                        : std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

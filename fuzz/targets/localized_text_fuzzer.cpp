@@ -69,16 +69,12 @@ void checkEveryArgumentShows(const std::string& filled, const std::vector<Format
 }
 
 } // namespace
-} // namespace zeruv::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void testOneInput(std::string_view text)
 {
-    using namespace zeruv;
-    using namespace zeruv::fuzz;
-    discardLogs();
-    const LocalizedText input = localizedTextOf(textOf(data, size));
+    const LocalizedText input = localizedTextOf(text);
     const icu::Locale locale(input.locale.c_str());
-    auto bundle = std::make_shared<FileTranslationBundle>(
+    const auto bundle = std::make_shared<FileTranslationBundle>(
         TranslationTables({{std::string(table), {{std::string(key), input.translation}}}}));
     const std::string shown = Localizer(bundle, locale).localizedText(table, key, input.defaultValue, input.arguments);
 
@@ -88,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!expected) expected = formatText(input.defaultValue, input.arguments, numbers);
     if (expected) checkEveryArgumentShows(*expected, input.arguments, numbers);
     expect(shown == expected.value_or(input.defaultValue), "the localizer falls back as documented");
-    return 0;
 }
+
+} // namespace zeruv::fuzz

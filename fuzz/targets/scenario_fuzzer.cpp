@@ -1,7 +1,5 @@
 // The headless runner's scenario reader, over any text.
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -58,17 +56,14 @@ void checkRewritten(std::string_view text, const cli::Scenario& scenario)
 }
 
 } // namespace
-} // namespace zeruv::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void testOneInput(std::string_view text)
 {
-    using namespace zeruv::fuzz;
-    discardLogs();
-    const std::string_view text = textOf(data, size);
-    const auto scenario = zeruv::cli::parseScenario(text);
+    const auto scenario = cli::parseScenario(text);
     if (scenario)
         checkRewritten(text, *scenario);
     else
         checkError(text, scenario.error());
-    return 0;
 }
+
+} // namespace zeruv::fuzz

@@ -1,8 +1,6 @@
 // What a value stored on the device goes through when the file holds something it should not:
 // the SQLite store's text read back as JSON, then the viewer's interests, experiences series and
 // flag read from it. The input is written, as it is, in place of each of those values.
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,14 +103,9 @@ void checkViewerValues(StoredValues& values)
 }
 
 } // namespace
-} // namespace zeruv::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void testOneInput(std::string_view text)
 {
-    using namespace zeruv;
-    using namespace zeruv::fuzz;
-    discardLogs();
-    const std::string_view text = textOf(data, size);
     StoredValues& values = storedValues();
     values.writeRaw(ValueStore::unscoped(), interestsKey, text);
     values.writeRaw(ValueStore::userScope(viewerID), values.seriesKey.name(), text);
@@ -120,5 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkStoredJsonRoundTrip(values);
     checkInterests(values);
     checkViewerValues(values);
-    return 0;
 }
+
+} // namespace zeruv::fuzz

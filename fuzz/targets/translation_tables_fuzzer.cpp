@@ -1,6 +1,4 @@
 // The reader of a language's translation file, over any text.
-#include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -33,17 +31,13 @@ void checkEveryTextIsFound(const nlohmann::json& document, const FileTranslation
 }
 
 } // namespace
-} // namespace zeruv::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void testOneInput(std::string_view text)
 {
-    using namespace zeruv;
-    using namespace zeruv::fuzz;
-    discardLogs();
-    const std::string_view text = textOf(data, size);
     auto tables = TranslationTables::parse(text, "fuzz input");
     const auto document = nlohmann::json::parse(text, nullptr, false);
     expect(tables.has_value() == document.is_object(), "exactly the texts that are JSON objects read as tables");
     if (tables) checkEveryTextIsFound(document, FileTranslationBundle(std::move(*tables)));
-    return 0;
 }
+
+} // namespace zeruv::fuzz

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -57,13 +55,11 @@ void checkColor(std::string_view text)
 }
 
 } // namespace
-} // namespace zeruv::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void testOneInput(std::string_view text)
 {
-    using namespace zeruv::fuzz;
-    const std::string_view text = textOf(data, size);
     checkUrl(text);
     checkColor(text);
-    return 0;
 }
+
+} // namespace zeruv::fuzz
