@@ -25,6 +25,27 @@ Result<std::string> jsonText(const std::string& key, const nlohmann::json& value
     }
 }
 
+// The value of a stored text, refused when nested deeper than `maxStoredValueDepth` levels.
+// Parsing keeps no recursion, so this check runs before anything that recurses sees the value.
+struct StoredValueParse {
+    nlohmann::json value;
+    bool tooDeep = false;
+};
+
+StoredValueParse parseStoredValue(const std::string& text)
+{
+    StoredValueParse parse;
+    const auto refuseDeepLevels = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opensLevel =
+            event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+        // `depth` counts the levels around the one that opens.
+        if (opensLevel && depth >= ValueStore::maxStoredValueDepth) parse.tooDeep = true;
+        return !parse.tooDeep;
+    };
+    parse.value = nlohmann::json::parse(text, refuseDeepLevels, false);
+    return parse;
+}
+
 } // namespace
 
 std::string ValueStore::unscoped()
@@ -42,13 +63,21 @@ std::optional<nlohmann::json> ValueStore::value(const std::string& scope, const 
 {
     const auto text = readText(scope, key);
     if (!text) return std::nullopt;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) {
+    auto parsed = parseStoredValue(*text);
+    if (parsed.value.is_discarded()) {
         log(5, [] { return AnyLoggable{"Stored value is not valid JSON"}; },
             {{"store", location()}, {"scope", scope}, {"key", key}});
         return std::nullopt;
     }
-    return parsed;
+    if (parsed.tooDeep) {
+        log(5, [] { return AnyLoggable{"Stored value is nested too deeply"}; },
+            {{"store", location()},
+             {"scope", scope},
+             {"key", key},
+             {"levels allowed", std::to_string(maxStoredValueDepth)}});
+        return std::nullopt;
+    }
+    return std::move(parsed.value);
 }
 
 Result<void> ValueStore::setValue(const std::string& scope, const std::string& key, const nlohmann::json& value)

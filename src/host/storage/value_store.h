@@ -26,8 +26,13 @@ public:
     static std::string unscoped();
     static std::string userScope(std::string_view userID);
 
-    // The value under `key` in `scope`; none when there is none, or when it cannot be read or is
-    // not valid JSON (both logged).
+    // How deep arrays and objects of a stored value may nest. Values are copied, compared and
+    // printed recursively; the application's values nest a few levels, and a deeper text (a
+    // damaged file) would only run the stack out.
+    static constexpr int maxStoredValueDepth = 100;
+
+    // The value under `key` in `scope`; none when there is none, or when it cannot be read, is
+    // not valid JSON or nests deeper than `maxStoredValueDepth` levels (all logged).
     std::optional<nlohmann::json> value(const std::string& scope, const std::string& key);
 
     // Stores `value` under `key` in `scope`. Fails with a StorageError naming the key, keeping

@@ -206,5 +206,55 @@ TEST_F(SqliteValueStoreTest, StoredValueThatIsNotJsonReadsAsAbsentWithALogEntry)
     }
 }
 
+// Arrays `levels` deep, or as many objects each holding the next under "a", around a 1.
+std::string nested(int levels, bool objects = false)
+{
+    const std::string open = objects ? "{\"a\": " : "[";
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += '1';
+    return text + std::string(static_cast<std::size_t>(levels), objects ? '}' : ']');
+}
+
+TEST_F(SqliteValueStoreTest, StoredValueNestedDeeperThanTheLimitReadsAsAbsentWithALogEntry)
+{
+    const auto store = SqliteValueStore::open(file);
+    UserDefaultsImp defaults(store);
+    ASSERT_TRUE(defaults.setObject("deep", interests));
+    const int limit = ValueStore::maxStoredValueDepth;
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    // Far too deep for anything that recurses over a value: the interests reader printed such a
+    // value into its log entry until the stack ran out.
+    const std::string damagedInterests = "{\"interests\": " + nested(200000) + "}";
+    const Case cases[] = {
+        {nested(limit), true},      {nested(limit, true), true},
+        {nested(limit + 1), false}, {nested(limit + 1, true), false},
+        {damagedInterests, false},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        ASSERT_TRUE(raw().change("UPDATE entries SET value = ?1 WHERE key = ?2", {c.text, "deep"}));
+        LogCapture capture;
+
+        const auto value = defaults.object("deep");
+
+        EXPECT_EQ(value.has_value(), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(value, nlohmann::json::parse(c.text));
+            EXPECT_THAT(capture.entries(), ::testing::IsEmpty());
+            continue;
+        }
+        const auto entries = capture.entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].message, "Stored value is nested too deeply");
+        EXPECT_THAT(entries[0], failureLoggedFor(file, "store"));
+        EXPECT_THAT(entries[0].properties, Contains(Pair("key", "deep")));
+    }
+}
+
 } // namespace
 } // namespace zeruv::testing
