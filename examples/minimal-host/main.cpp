@@ -10,10 +10,7 @@
 #include <QVBoxLayout>
 
 #include "adapters/gstreamer/audio_av_player_service_factory_imp.h"
-#include "adapters/host_kit/in_memory_anthem_data_manager.h"
-#include "adapters/host_kit/in_memory_bio_data_manager.h"
-#include "adapters/host_kit/in_memory_info_data_manager.h"
-#include "adapters/host_kit/in_memory_share_data_managers.h"
+#include "adapters/host_kit/in_memory_host_records.h"
 #include "adapters/host_kit/in_memory_user_data_manager.h"
 #include "adapters/host_kit/profile_detail_host_dependency.h"
 #include "adapters/host_kit/viewer_storage.h"
@@ -73,18 +70,13 @@ int main(int argc, char** argv)
 
     // The host's services: its own, the module's views and audio, and the ready defaults.
     ProfileDetailHostServices services(mainQueue, "viewer");
-    const auto info = std::make_shared<InMemoryInfoDataManager>();
-    const auto bio = std::make_shared<InMemoryBioDataManager>();
     services.analyticsService = std::make_shared<PrintedAnalytics>();
     services.profileDetailDataManager = std::make_shared<OfflineBackend>();
-    services.profileDetailInfoDataManager = info;
-    services.profileDetailBioDataManager = bio;
-    services.profileDetailAnthemDataManager = std::make_shared<InMemoryAnthemDataManager>();
-    services.profileShareUserDataManager = std::make_shared<InMemoryShareUserDataManager>();
+    // The profiles' records, published below as they arrive.
+    const InMemoryHostRecords records;
+    records.serve(services);
     // The viewer's own data, in a SQLite store: in memory here, a file in a real application.
-    const ViewerStorage viewer(SqliteValueStore::open(":memory:"), "viewer");
-    services.currentUserProfileInterestsDataManager = viewer.makeInterestsDataManager();
-    services.currentUserExperiencesSeriesDataManager = viewer.makeSeriesDataManager();
+    ViewerStorage(SqliteValueStore::open(":memory:"), "viewer").serve(services);
     services.audioAVPlayerServiceFactory = std::make_shared<AudioAVPlayerServiceFactoryImp>(
         std::make_shared<InMemoryAudioSession>(), mainQueue, AllowedAudioSchemes{"file", "https"});
     services.presentation = qtPresentation(services, window, std::make_shared<DesktopShareActivities>());
@@ -103,8 +95,9 @@ int main(int argc, char** argv)
     identity.firstName = "Ada";
     identity.job = "Engineer";
     identity.distanceInMiles = 3;
-    info->records.publish("ada", identity);
-    bio->records.publish("ada", std::optional<std::string>("Writes programs for engines that do not exist yet."));
+    records.info->records.publish("ada", identity);
+    records.bio->records.publish("ada",
+                                 std::optional<std::string>("Writes programs for engines that do not exist yet."));
 
     const auto carousel = std::make_shared<PhotoCarouselView>(mainQueue, services.imageService);
     carousel->setPhotos({photoURL});

@@ -64,13 +64,8 @@ HeadlessHost::makeDependency(const Scenario& scenario, TraceWriter& trace,
     services.configService = configService_;
     services.appService = std::make_shared<FixedAppService>(windowWidth, host.statusBarHeight);
     services.profileDetailDataManager = dataManager_;
-    services.profileDetailInfoDataManager = infoDataManager_;
-    services.profileDetailBioDataManager = bioDataManager_;
-    services.profileDetailAnthemDataManager = anthemDataManager_;
-    services.profileShareUserDataManager = shareUserDataManager_;
-    services.profileShareCurrentUserDataManager = shareCurrentUserDataManager_;
-    services.currentUserProfileInterestsDataManager = viewer_->makeInterestsDataManager();
-    services.currentUserExperiencesSeriesDataManager = viewer_->makeSeriesDataManager();
+    records_.serve(services);
+    viewer_->serve(services);
     services.audioAVPlayerServiceFactory =
         std::make_shared<VirtualAudioPlayerServiceFactory>(trace, mainQueue, host.previews);
     services.clock = std::make_shared<VirtualClock>(host.clockStart, mainQueue);

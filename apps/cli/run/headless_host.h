@@ -2,10 +2,7 @@
 
 #include <memory>
 
-#include "adapters/host_kit/in_memory_anthem_data_manager.h"
-#include "adapters/host_kit/in_memory_bio_data_manager.h"
-#include "adapters/host_kit/in_memory_info_data_manager.h"
-#include "adapters/host_kit/in_memory_share_data_managers.h"
+#include "adapters/host_kit/in_memory_host_records.h"
 #include "adapters/host_kit/profile_detail_host_dependency.h"
 #include "adapters/host_kit/viewer_storage.h"
 #include "cli/host/scripted_profile_detail_data_manager.h"
@@ -36,11 +33,11 @@ public:
     // What the scenario drives directly.
     InMemoryConfigService& config() const { return *configService_; }
     ScriptedProfileDetailDataManager& dataManager() const { return *dataManager_; }
-    InMemoryInfoDataManager& infoDataManager() const { return *infoDataManager_; }
-    InMemoryBioDataManager& bioDataManager() const { return *bioDataManager_; }
-    InMemoryAnthemDataManager& anthemDataManager() const { return *anthemDataManager_; }
-    InMemoryShareUserDataManager& shareUserDataManager() const { return *shareUserDataManager_; }
-    InMemoryShareCurrentUserDataManager& shareCurrentUserDataManager() const { return *shareCurrentUserDataManager_; }
+    InMemoryInfoDataManager& infoDataManager() const { return *records_.info; }
+    InMemoryBioDataManager& bioDataManager() const { return *records_.bio; }
+    InMemoryAnthemDataManager& anthemDataManager() const { return *records_.anthem; }
+    InMemoryShareUserDataManager& shareUserDataManager() const { return *records_.share; }
+    InMemoryShareCurrentUserDataManager& shareCurrentUserDataManager() const { return *records_.shareViewer; }
     ViewerStorage& viewer() const { return *viewer_; }
     const HeadlessViewFactory& views() const { return *viewFactory_; }
     const HeadlessAudioViewFactory& audioViews() const { return *audioViewFactory_; }
@@ -58,13 +55,7 @@ private:
 
     const std::shared_ptr<InMemoryConfigService> configService_;
     const std::shared_ptr<ScriptedProfileDetailDataManager> dataManager_;
-    const std::shared_ptr<InMemoryInfoDataManager> infoDataManager_ = std::make_shared<InMemoryInfoDataManager>();
-    const std::shared_ptr<InMemoryBioDataManager> bioDataManager_ = std::make_shared<InMemoryBioDataManager>();
-    const std::shared_ptr<InMemoryAnthemDataManager> anthemDataManager_ = std::make_shared<InMemoryAnthemDataManager>();
-    const std::shared_ptr<InMemoryShareUserDataManager> shareUserDataManager_ =
-        std::make_shared<InMemoryShareUserDataManager>();
-    const std::shared_ptr<InMemoryShareCurrentUserDataManager> shareCurrentUserDataManager_ =
-        std::make_shared<InMemoryShareCurrentUserDataManager>();
+    const InMemoryHostRecords records_;
     const std::shared_ptr<ViewerStorage> viewer_;
     const std::shared_ptr<HeadlessViewFactory> viewFactory_;
     const std::shared_ptr<HeadlessAudioViewFactory> audioViewFactory_;

@@ -40,13 +40,8 @@ std::shared_ptr<ProfileDetailHostDependency> QtHost::makeDependency(QtHostSettin
         settings.analytics ? std::move(settings.analytics) : std::make_shared<LoggingAnalyticsService>();
     services.configService = makeConfigService(settings);
     services.profileDetailDataManager = std::make_shared<DemoProfileDetailDataManager>(mainQueue_);
-    services.profileDetailInfoDataManager = infoRecords_;
-    services.profileDetailBioDataManager = bioRecords_;
-    services.profileDetailAnthemDataManager = anthemRecords_;
-    services.profileShareUserDataManager = shareRecords_;
-    services.profileShareCurrentUserDataManager = shareViewer_;
-    services.currentUserProfileInterestsDataManager = viewer_->makeInterestsDataManager();
-    services.currentUserExperiencesSeriesDataManager = viewer_->makeSeriesDataManager();
+    records_.serve(services);
+    viewer_->serve(services);
     services.audioAVPlayerServiceFactory =
         std::make_shared<AudioAVPlayerServiceFactoryImp>(std::make_shared<InMemoryAudioSession>(), mainQueue_,
                                                          AllowedAudioSchemes{"file", "https"}, settings.audioOutput);

@@ -6,10 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "adapters/host_kit/in_memory_anthem_data_manager.h"
-#include "adapters/host_kit/in_memory_bio_data_manager.h"
-#include "adapters/host_kit/in_memory_info_data_manager.h"
-#include "adapters/host_kit/in_memory_share_data_managers.h"
+#include "adapters/host_kit/in_memory_host_records.h"
 #include "adapters/host_kit/profile_detail_host_dependency.h"
 #include "adapters/host_kit/viewer_storage.h"
 #include "host/audio/audio_output.h"
@@ -65,24 +62,18 @@ public:
     std::shared_ptr<PhotoCarouselView> makePhotoCarousel() const;
 
     // What the application publishes for the profiles it shows.
-    InMemoryInfoDataManager& infoRecords() const { return *infoRecords_; }
-    InMemoryBioDataManager& bioRecords() const { return *bioRecords_; }
-    InMemoryAnthemDataManager& anthemRecords() const { return *anthemRecords_; }
-    InMemoryShareUserDataManager& shareRecords() const { return *shareRecords_; }
-    InMemoryShareCurrentUserDataManager& shareViewer() const { return *shareViewer_; }
+    InMemoryInfoDataManager& infoRecords() const { return *records_.info; }
+    InMemoryBioDataManager& bioRecords() const { return *records_.bio; }
+    InMemoryAnthemDataManager& anthemRecords() const { return *records_.anthem; }
+    InMemoryShareUserDataManager& shareRecords() const { return *records_.share; }
+    InMemoryShareCurrentUserDataManager& shareViewer() const { return *records_.shareViewer; }
     ViewerStorage& viewer() const { return *viewer_; }
 
 private:
     std::shared_ptr<ProfileDetailHostDependency> makeDependency(QtHostSettings settings) const;
 
     const std::shared_ptr<QtMainQueue> mainQueue_;
-    const std::shared_ptr<InMemoryInfoDataManager> infoRecords_ = std::make_shared<InMemoryInfoDataManager>();
-    const std::shared_ptr<InMemoryBioDataManager> bioRecords_ = std::make_shared<InMemoryBioDataManager>();
-    const std::shared_ptr<InMemoryAnthemDataManager> anthemRecords_ = std::make_shared<InMemoryAnthemDataManager>();
-    const std::shared_ptr<InMemoryShareUserDataManager> shareRecords_ =
-        std::make_shared<InMemoryShareUserDataManager>();
-    const std::shared_ptr<InMemoryShareCurrentUserDataManager> shareViewer_ =
-        std::make_shared<InMemoryShareCurrentUserDataManager>();
+    const InMemoryHostRecords records_;
     const std::shared_ptr<ViewerStorage> viewer_;
     const std::shared_ptr<ProfileDetailHostDependency> dependency_;
 };

@@ -55,4 +55,10 @@ std::shared_ptr<CurrentUserExperiencesSeriesDataManager> ViewerStorage::makeSeri
     return std::make_shared<CurrentUserExperiencesSeriesDataManagerImp>(userValues_, seriesKey, showExperiencesKey);
 }
 
+void ViewerStorage::serve(ProfileDetailHostServices& services) const
+{
+    services.currentUserProfileInterestsDataManager = makeInterestsDataManager();
+    services.currentUserExperiencesSeriesDataManager = makeSeriesDataManager();
+}
+
 } // namespace zeruv

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "adapters/host_kit/profile_detail_host_services.h"
 #include "experiences/data/current_user_experiences_series_data_manager.h"
 #include "host/domain/series.h"
 #include "host/result.h"
@@ -33,6 +34,8 @@ public:
     // Data managers over these values, as the screen's host dependency hands them out.
     std::shared_ptr<CurrentUserProfileInterestsDataManager> makeInterestsDataManager() const;
     std::shared_ptr<CurrentUserExperiencesSeriesDataManager> makeSeriesDataManager() const;
+    // Makes data managers over these values the viewer's data `services` serves.
+    void serve(ProfileDetailHostServices& services) const;
 
 private:
     const std::shared_ptr<UserDefaults> userDefaults_;
