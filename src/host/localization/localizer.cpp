@@ -23,18 +23,18 @@ void logMismatch(std::string_view message, std::string_view table, std::string_v
 } // namespace
 
 Localizer::Localizer(std::shared_ptr<const TranslationBundle> bundle, const icu::Locale& activeLocale)
-    : bundle_(std::move(bundle)), numbers_(activeLocale)
+    : bundle_(std::move(bundle)), numbers_(NumberFormatter::shared(activeLocale))
 {}
 
 std::string Localizer::localizedText(std::string_view table, std::string_view key, std::string_view defaultValue,
                                      std::span<const FormatArgument> arguments) const
 {
     const std::string format = bundle_->localizedString(key, defaultValue, table);
-    auto text = formatText(format, arguments, numbers_);
+    auto text = formatText(format, arguments, *numbers_);
     if (text) return std::move(*text);
     if (format != defaultValue) {
         logMismatch("Translation does not fit its arguments", table, key, format, text.error());
-        text = formatText(defaultValue, arguments, numbers_);
+        text = formatText(defaultValue, arguments, *numbers_);
         if (text) return std::move(*text);
     }
     logMismatch("Default text does not fit its arguments", table, key, defaultValue, text.error());

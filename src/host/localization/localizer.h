@@ -28,7 +28,7 @@ public:
 
 private:
     const std::shared_ptr<const TranslationBundle> bundle_;
-    const NumberFormatter numbers_;
+    const std::shared_ptr<const NumberFormatter> numbers_;
 };
 
 } // namespace zeruv
